@@ -1,0 +1,111 @@
+// Field typing, typed reads (Null reads as 0 or "" like the platform's fields) and display text.
+#include "database/core/Field.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "database/core/DateTime.h"
+#include "database/core/FormatFloat.h"
+#include "database/core/FormatSettings.h"
+#include "database/core/Query.h"
+
+namespace db {
+namespace {
+
+std::string Upper(std::string s) {
+    for (auto& c : s) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return s;
+}
+
+bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+}  // namespace
+
+FieldType FieldTypeOf(const std::string& declaredType, const Variant& firstValue) {
+    const std::string t = Upper(declaredType);
+    if (Contains(t, "TIMESTAMP") || Contains(t, "DATETIME") || t == "DATE") {
+        return FieldType::DateTime;
+    }
+    if (Contains(t, "BOOL")) {
+        return FieldType::Boolean;
+    }
+    if (Contains(t, "INT")) {
+        return FieldType::Integer;
+    }
+    if (Contains(t, "DECIMAL") || Contains(t, "NUMERIC")) {
+        return FieldType::BCD;
+    }
+    if (Contains(t, "NUMBER") || Contains(t, "REAL") || Contains(t, "FLOA") ||
+        Contains(t, "DOUB")) {
+        return FieldType::Float;
+    }
+    if (!t.empty()) {
+        return FieldType::String;
+    }
+    switch (firstValue.Type()) {
+        case VariantType::Int32:
+        case VariantType::Int64:
+        case VariantType::Double: return FieldType::Float;
+        case VariantType::DateTime: return FieldType::DateTime;
+        default: return FieldType::String;
+    }
+}
+
+Field::Field(Query& query, int index, std::string name, FieldType type)
+    : DisplayLabel(name), query_(query), index_(index), name_(std::move(name)), type_(type) {}
+
+const Variant& Field::Value() const { return query_.CurrentValue(index_); }
+
+double Field::AsFloat() const { return IsNull() ? 0.0 : Value().ToDouble(); }
+std::int32_t Field::AsInteger() const { return IsNull() ? 0 : Value().ToInt32(); }
+double Field::AsDateTime() const { return IsNull() ? 0.0 : Value().ToDateTime(); }
+bool Field::AsBoolean() const { return !IsNull() && Value().ToBool(); }
+
+std::string Field::DisplayText() const {
+    const Variant& v = Value();
+    if (v.IsNull()) {
+        return "";
+    }
+    const auto& f = Formats();
+    switch (type_) {
+        case FieldType::Integer:
+        case FieldType::Float:
+        case FieldType::BCD:
+            if (!DisplayFormat.empty()) {
+                return FormatFloat(DisplayFormat, v.ToDouble(), f.decimalSeparator,
+                                   f.thousandSeparator);
+            }
+            return v.ToString();
+        case FieldType::Date:
+            return FormatDate(v.ToDateTime(), f.shortDateFormat, f.dateSeparator);
+        default: return v.ToString();
+    }
+}
+
+void Field::SetValue(const Variant& value) { query_.SetEditValue(index_, Convert(value)); }
+
+Variant Field::Convert(Variant raw) const {
+    if (raw.IsNull()) {
+        return raw;
+    }
+    switch (type_) {
+        case FieldType::DateTime:
+        case FieldType::Date: return Variant::FromDateTime(raw.ToDateTime());
+        case FieldType::Integer: {
+            const std::int64_t v = raw.ToInt64();
+            return v == static_cast<std::int32_t>(v) ? Variant(static_cast<std::int32_t>(v))
+                                                     : Variant(v);
+        }
+        case FieldType::Float:
+        case FieldType::BCD:
+            return raw.Type() == VariantType::Text ? raw : Variant(raw.ToDouble());
+        case FieldType::Boolean: return Variant(raw.ToBool());
+        case FieldType::String:
+            return raw.Type() == VariantType::Text ? raw : Variant(raw.ToString());
+    }
+    return raw;
+}
+
+}  // namespace db

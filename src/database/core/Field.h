@@ -1,0 +1,57 @@
+// A result column of an open query, read at the query's current row.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "database/core/Variant.h"
+
+namespace db {
+
+class Query;
+
+enum class FieldType { String, Integer, Float, BCD, Date, DateTime, Boolean };
+
+// The field type of a column from its declared type; `firstValue` decides when the engine
+// declares none (an expression): a number is a Float, anything else a String.
+FieldType FieldTypeOf(const std::string& declaredType, const Variant& firstValue);
+
+class Field {
+public:
+    Field(Query& query, int index, std::string name, FieldType type);
+
+    const std::string& FieldName() const { return name_; }
+    int Index() const { return index_; }
+    FieldType DataType() const { return type_; }
+
+    std::string DisplayLabel;
+    // Numeric display format ("###,###,###,##0.000"); empty for the general form.
+    std::string DisplayFormat;
+    bool Visible = true;
+
+    bool IsNull() const { return Value().IsNull(); }
+    const Variant& Value() const;
+    Variant AsVariant() const { return Value(); }
+    std::string AsString() const { return Value().ToString(); }
+    double AsFloat() const;
+    std::int32_t AsInteger() const;
+    double AsDateTime() const;
+    bool AsBoolean() const;
+    // The text a grid shows: the display format for numbers, the short date (and the time when
+    // it is not midnight) for date-times, "" for Null.
+    std::string DisplayText() const;
+
+    // Changes the value in the query's edit buffer (cached updates: never the database).
+    void SetValue(const Variant& value);
+
+    // The value an engine delivered, converted to this field's type.
+    Variant Convert(Variant raw) const;
+
+private:
+    Query& query_;
+    int index_;
+    std::string name_;
+    FieldType type_;
+};
+
+}  // namespace db

@@ -1,0 +1,111 @@
+// Query: a statement on a named database, with named parameters, bidirectional navigation over
+// a row cache filled lazily from the engine's cursor, fields by name, and cached edits that
+// change the cached rows only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/core/Field.h"
+#include "database/core/Param.h"
+#include "database/core/SqlLines.h"
+#include "database/engines/Engine.h"
+
+namespace db {
+
+class Database;
+
+class Query {
+public:
+    Query();
+    explicit Query(std::string databaseName);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    const std::string& DatabaseName() const { return databaseName_; }
+    void SetDatabaseName(const std::string& name);
+
+    // The statement as lines; changing them closes the query.
+    SqlLines& SQL() { return sql_; }
+    const SqlLines& SQL() const { return sql_; }
+
+    int ParamCount();
+    Param& Params(int index);
+    // Throws naming the parameter when the text has none of that name (case-blind).
+    Param& ParamByName(const std::string& name);
+
+    void Open();
+    void ExecSQL();
+    void Close();
+    bool Active() const { return active_; }
+
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    // Moves by `distance` rows (negative: backwards); returns how many rows it moved.
+    int MoveBy(int distance);
+    bool Eof() const { return !active_ || eof_; }
+    bool Bof() const { return !active_ || bof_; }
+    bool IsEmpty() const { return !active_ || rows_.empty(); }
+    // Fetches every row to count them.
+    int RecordCount();
+    // 1-based number of the current row, 0 when empty.
+    int RecNo() const;
+    void SetRecNo(int recNo);
+
+    int FieldCount() const { return static_cast<int>(fields_.size()); }
+    Field& Fields(int index);
+    Field& FieldByName(const std::string& name);
+    Field* FindField(const std::string& name);
+
+    std::function<void(Query&)> AfterOpen;
+
+    // Cached updates: Edit copies the current row, field changes go to the copy, Post puts it
+    // into the row cache, Cancel drops it. The database never sees them.
+    void Edit();
+    void Post();
+    void Cancel();
+    bool Editing() const { return editing_; }
+
+    // For grids: rows already in the cache, fetching more on demand.
+    int FetchedCount() const { return static_cast<int>(rows_.size()); }
+    bool FetchedAll() const { return fetchedAll_; }
+    void FetchMore(int count);
+    const Variant& ValueAt(int row, int column) const;
+
+    // The value of a column at the current row (the edit buffer while editing).
+    const Variant& CurrentValue(int column) const;
+    void SetEditValue(int column, Variant value);
+
+private:
+    void CheckActive() const;
+    void ParseParams();
+    void BindTo(Statement& statement);
+    std::unique_ptr<Statement> Execute();
+    bool FetchRow();
+    void ReleaseCursor();
+
+    std::string databaseName_ = "Data_Base";
+    SqlLines sql_;
+    bool paramsParsed_ = true;
+    std::vector<std::unique_ptr<Param>> params_;
+    std::vector<std::string> occurrences_;
+
+    Database* database_ = nullptr;
+    std::unique_ptr<Statement> cursor_;
+    std::vector<std::unique_ptr<Field>> fields_;
+    std::vector<std::vector<Variant>> rows_;
+    bool active_ = false;
+    bool fetchedAll_ = false;
+    int current_ = 0;
+    bool eof_ = true;
+    bool bof_ = true;
+    bool editing_ = false;
+    std::vector<Variant> editRow_;
+};
+
+}  // namespace db

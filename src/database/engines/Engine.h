@@ -1,0 +1,50 @@
+// The engine seam: what the database component needs of a database engine. Two engines fit it,
+// SQLite (embedded default) and ODBC (production); Query never sees which one runs.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "database/core/ParameterList.h"
+#include "database/core/Variant.h"
+
+namespace db {
+
+struct ColumnInfo {
+    std::string name;
+    std::string declaredType;  // as the engine declares it ("DATE", "NUMBER(9)"), may be empty
+};
+
+// One prepared statement. Parameters are bound by position: position N is the N-th occurrence
+// of a bind variable in the statement text, so a name used twice is bound twice.
+class Statement {
+public:
+    virtual ~Statement() = default;
+    virtual void Bind(int position, const Variant& value) = 0;
+    // Runs the statement; a query is then positioned before its first row.
+    virtual void Execute() = 0;
+    // Fetches the next row; false when there is none.
+    virtual bool Next() = 0;
+    virtual int ColumnCount() const = 0;
+    virtual const ColumnInfo& Column(int index) const = 0;
+    virtual Variant Value(int index) const = 0;
+};
+
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual std::unique_ptr<Statement> Prepare(const std::string& sql) = 0;
+    // The engine's own handle (sqlite3*, SQLHDBC).
+    virtual void* NativeHandle() const = 0;
+};
+
+class Engine {
+public:
+    virtual ~Engine() = default;
+    // Opens a connection of the engine's own from a component's parameter list.
+    virtual std::unique_ptr<Connection> Connect(const ParameterList& params) = 0;
+    // Works on a connection someone else opened; the returned object never ends it.
+    virtual std::unique_ptr<Connection> Adopt(void* nativeHandle) = 0;
+};
+
+}  // namespace db

@@ -1,0 +1,67 @@
+// Opening and adopting SQLite connections.
+#include "database/engines/sqlite/SqliteEngine.h"
+
+#include <sqlite3.h>
+
+#include "database/core/DatabaseError.h"
+#include "database/engines/sqlite/SqliteConnection.h"
+#include "oracle/lexer/Lexer.h"
+
+namespace db {
+
+SqliteEngine::SqliteEngine(SqliteOptions options) : options_(std::move(options)) {}
+
+std::unique_ptr<Connection> SqliteEngine::Connect(const ParameterList& params) {
+    const std::string file = params.Value("SERVER NAME").value_or("");
+    if (file.empty()) {
+        throw DatabaseError("No database file given (parameter SERVER NAME)");
+    }
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI,
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db);
+        throw DatabaseError("Cannot open database " + file + ": " + message, rc);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_busy_timeout(db, options_.busyTimeoutMs);
+    auto session = std::make_shared<SqliteSession>(db, true, options_);
+    if (options_.prepareConnection) {
+        options_.prepareConnection(db);
+    }
+    return std::make_unique<SqliteConnection>(std::move(session));
+}
+
+std::unique_ptr<Connection> SqliteEngine::Adopt(void* nativeHandle) {
+    if (nativeHandle == nullptr) {
+        throw DatabaseError("Invalid database handle");
+    }
+    auto* db = static_cast<sqlite3*>(nativeHandle);
+    auto session = std::make_shared<SqliteSession>(db, false, options_);
+    if (options_.prepareConnection) {
+        options_.prepareConnection(db);
+    }
+    return std::make_unique<SqliteConnection>(std::move(session));
+}
+
+std::shared_ptr<const oracle::Translation> SqliteEngine::NativeDialect(const std::string& sql) {
+    auto translation = std::make_shared<oracle::Translation>();
+    std::string text;
+    std::size_t copied = 0;
+    int occurrence = 0;
+    for (const auto& token : oracle::Tokenize(sql)) {
+        if (token.kind == oracle::TokenKind::BindVariable) {
+            text += sql.substr(copied, token.offset - copied);
+            text += "?" + std::to_string(++occurrence);
+            copied = token.offset + token.length;
+        }
+    }
+    text += sql.substr(copied);
+    translation->statements.push_back(std::move(text));
+    translation->returnsRows = true;  // decided by SQLite: a statement without columns has no rows
+    return translation;
+}
+
+}  // namespace db

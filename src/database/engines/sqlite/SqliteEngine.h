@@ -1,0 +1,43 @@
+// The SQLite engine: the embedded default database. Statement texts pass through a dialect
+// (the Oracle translator in the product; plain SQLite when none is given), and every connection,
+// opened or adopted, is prepared by a hook (functions, session objects).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "database/engines/Engine.h"
+#include "oracle/Translator.h"
+
+struct sqlite3;
+
+namespace db {
+
+struct SqliteOptions {
+    // Turns a statement text into the SQLite statements that run it. Empty: the text is SQLite
+    // already, and only its bind variables are renumbered by occurrence.
+    std::function<std::shared_ptr<const oracle::Translation>(const std::string&)> dialect;
+    // Runs on every connection the engine opens or adopts.
+    std::function<void(sqlite3*)> prepareConnection;
+    int busyTimeoutMs = 5000;
+};
+
+class SqliteEngine : public Engine {
+public:
+    explicit SqliteEngine(SqliteOptions options = {});
+
+    // Opens the database file named by the parameter SERVER NAME (read and write; the file must
+    // exist), with extension loading off.
+    std::unique_ptr<Connection> Connect(const ParameterList& params) override;
+    // Works on an open sqlite3* of someone else's; never closes it.
+    std::unique_ptr<Connection> Adopt(void* nativeHandle) override;
+
+    // The statement text with its bind variables written as ?1, ?2, ... by occurrence.
+    static std::shared_ptr<const oracle::Translation> NativeDialect(const std::string& sql);
+
+private:
+    SqliteOptions options_;
+};
+
+}  // namespace db
