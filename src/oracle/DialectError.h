@@ -13,11 +13,11 @@ struct SourcePos {
 };
 
 class DialectError : public std::runtime_error {
-public:
+  public:
     DialectError(const std::string& what, SourcePos pos);
     SourcePos pos() const { return pos_; }
 
-private:
+  private:
     SourcePos pos_;
 };
 

@@ -29,10 +29,10 @@ Translation Translate(std::string_view oracleSql);
 
 // Translate() with a cache by statement text; thread-safe.
 class TranslationCache {
-public:
+  public:
     std::shared_ptr<const Translation> Get(std::string_view oracleSql);
 
-private:
+  private:
     std::mutex mutex_;
     std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
 };

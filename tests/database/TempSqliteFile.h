@@ -10,7 +10,7 @@
 namespace testing_support {
 
 class TempSqliteFile {
-public:
+  public:
     explicit TempSqliteFile(const std::string& script = "") {
         char pattern[] = "/tmp/velqa-test-XXXXXX";
         if (!mkdtemp(pattern)) {
@@ -35,7 +35,7 @@ public:
 
     const std::string& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path dir_;
     std::string path_;
 };

@@ -102,7 +102,9 @@ void Database::Detach() {
     }
 }
 
-void* Database::Handle() const { return connection_ ? connection_->NativeHandle() : nullptr; }
+void* Database::Handle() const {
+    return connection_ ? connection_->NativeHandle() : nullptr;
+}
 
 Connection& Database::ConnectionForQuery() {
     Open();

@@ -16,7 +16,7 @@ namespace db {
 class Query;
 
 class Database {
-public:
+  public:
     enum class State { NotConnected, ConnectedByItself, Adopted, Detached };
 
     Database(std::string name, std::shared_ptr<Engine> engine);
@@ -56,7 +56,7 @@ public:
     void Register(Query* query);
     void Unregister(Query* query);
 
-private:
+  private:
     void Release();
 
     std::string name_;

@@ -8,20 +8,20 @@
 namespace db {
 
 class DatabaseError : public std::runtime_error {
-public:
+  public:
     explicit DatabaseError(const std::string& message, int code = 0)
         : std::runtime_error(message), code_(code) {}
     // The engine's error code (SQLite extended result code, ODBC native error), 0 when none.
     int code() const { return code_; }
 
-private:
+  private:
     int code_;
 };
 
 // Misuse of a component: unknown field or database name, changing a connected database's
 // parameters, a parameter without value.
 class ComponentError : public DatabaseError {
-public:
+  public:
     using DatabaseError::DatabaseError;
 };
 

@@ -47,12 +47,11 @@ bool IsValidDate(int year, int month, int day) {
 }
 
 double EncodeDateTime(const CalendarTime& t) {
-    const long long days = DaysFromCivil(t.year, static_cast<unsigned>(t.month),
-                                         static_cast<unsigned>(t.day)) -
-                           kEpochOffset;
+    const long long days =
+        DaysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) -
+        kEpochOffset;
     const double time =
-        (t.hour * 3600000.0 + t.minute * 60000.0 + t.second * 1000.0 + t.millisecond) /
-        86400000.0;
+        (t.hour * 3600000.0 + t.minute * 60000.0 + t.second * 1000.0 + t.millisecond) / 86400000.0;
     // Before day 0 the fraction still counts forward from midnight, written with the sign of
     // the day: -1.25 is 1899-12-29 06:00.
     return days >= 0 ? static_cast<double>(days) + time : static_cast<double>(days) - time;
@@ -111,7 +110,8 @@ bool ParseDate(const std::string& text, const std::string& pattern, char dateSep
     auto readNumber = [&](std::size_t maxDigits, int& value) {
         std::size_t n = 0;
         value = 0;
-        while (pos < text.size() && n < maxDigits && std::isdigit(static_cast<unsigned char>(text[pos]))) {
+        while (pos < text.size() && n < maxDigits &&
+               std::isdigit(static_cast<unsigned char>(text[pos]))) {
             value = value * 10 + (text[pos] - '0');
             ++pos;
             ++n;

@@ -19,7 +19,9 @@ std::string Upper(std::string s) {
     return s;
 }
 
-bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+bool Contains(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
 
 }  // namespace
 
@@ -47,21 +49,34 @@ FieldType FieldTypeOf(const std::string& declaredType, const Variant& firstValue
     switch (firstValue.Type()) {
         case VariantType::Int32:
         case VariantType::Int64:
-        case VariantType::Double: return FieldType::Float;
-        case VariantType::DateTime: return FieldType::DateTime;
-        default: return FieldType::String;
+        case VariantType::Double:
+            return FieldType::Float;
+        case VariantType::DateTime:
+            return FieldType::DateTime;
+        default:
+            return FieldType::String;
     }
 }
 
 Field::Field(Query& query, int index, std::string name, FieldType type)
     : DisplayLabel(name), query_(query), index_(index), name_(std::move(name)), type_(type) {}
 
-const Variant& Field::Value() const { return query_.CurrentValue(index_); }
+const Variant& Field::Value() const {
+    return query_.CurrentValue(index_);
+}
 
-double Field::AsFloat() const { return IsNull() ? 0.0 : Value().ToDouble(); }
-std::int32_t Field::AsInteger() const { return IsNull() ? 0 : Value().ToInt32(); }
-double Field::AsDateTime() const { return IsNull() ? 0.0 : Value().ToDateTime(); }
-bool Field::AsBoolean() const { return !IsNull() && Value().ToBool(); }
+double Field::AsFloat() const {
+    return IsNull() ? 0.0 : Value().ToDouble();
+}
+std::int32_t Field::AsInteger() const {
+    return IsNull() ? 0 : Value().ToInt32();
+}
+double Field::AsDateTime() const {
+    return IsNull() ? 0.0 : Value().ToDateTime();
+}
+bool Field::AsBoolean() const {
+    return !IsNull() && Value().ToBool();
+}
 
 std::string Field::DisplayText() const {
     const Variant& v = Value();
@@ -80,11 +95,14 @@ std::string Field::DisplayText() const {
             return v.ToString();
         case FieldType::Date:
             return FormatDate(v.ToDateTime(), f.shortDateFormat, f.dateSeparator);
-        default: return v.ToString();
+        default:
+            return v.ToString();
     }
 }
 
-void Field::SetValue(const Variant& value) { query_.SetEditValue(index_, Convert(value)); }
+void Field::SetValue(const Variant& value) {
+    query_.SetEditValue(index_, Convert(value));
+}
 
 Variant Field::Convert(Variant raw) const {
     if (raw.IsNull()) {
@@ -92,7 +110,8 @@ Variant Field::Convert(Variant raw) const {
     }
     switch (type_) {
         case FieldType::DateTime:
-        case FieldType::Date: return Variant::FromDateTime(raw.ToDateTime());
+        case FieldType::Date:
+            return Variant::FromDateTime(raw.ToDateTime());
         case FieldType::Integer: {
             const std::int64_t v = raw.ToInt64();
             return v == static_cast<std::int32_t>(v) ? Variant(static_cast<std::int32_t>(v))
@@ -100,10 +119,17 @@ Variant Field::Convert(Variant raw) const {
         }
         case FieldType::Float:
         case FieldType::BCD:
-            return raw.Type() == VariantType::Text ? raw : Variant(raw.ToDouble());
-        case FieldType::Boolean: return Variant(raw.ToBool());
+            if (raw.Type() == VariantType::Text) {
+                return raw;
+            }
+            return Variant(raw.ToDouble());
+        case FieldType::Boolean:
+            return Variant(raw.ToBool());
         case FieldType::String:
-            return raw.Type() == VariantType::Text ? raw : Variant(raw.ToString());
+            if (raw.Type() == VariantType::Text) {
+                return raw;
+            }
+            return Variant(raw.ToString());
     }
     return raw;
 }

@@ -17,7 +17,7 @@ enum class FieldType { String, Integer, Float, BCD, Date, DateTime, Boolean };
 FieldType FieldTypeOf(const std::string& declaredType, const Variant& firstValue);
 
 class Field {
-public:
+  public:
     Field(Query& query, int index, std::string name, FieldType type);
 
     const std::string& FieldName() const { return name_; }
@@ -47,7 +47,7 @@ public:
     // The value an engine delivered, converted to this field's type.
     Variant Convert(Variant raw) const;
 
-private:
+  private:
     Query& query_;
     int index_;
     std::string name_;

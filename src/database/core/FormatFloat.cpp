@@ -107,8 +107,8 @@ std::string RoundDecimal(double value, int decimals, bool& negative) {
     std::size_t point = text.find('.');
     std::string intPart = point == std::string::npos ? text : text.substr(0, point);
     std::string frac = point == std::string::npos ? "" : text.substr(point + 1);
-    const bool roundUp = static_cast<int>(frac.size()) > decimals &&
-                         frac[static_cast<std::size_t>(decimals)] >= '5';
+    const bool roundUp =
+        static_cast<int>(frac.size()) > decimals && frac[static_cast<std::size_t>(decimals)] >= '5';
     frac.resize(static_cast<std::size_t>(decimals), '0');
     std::string digits = intPart + frac;
     if (roundUp) {

@@ -9,7 +9,7 @@
 namespace db {
 
 class Param {
-public:
+  public:
     explicit Param(std::string name) : name_(std::move(name)) {}
 
     const std::string& Name() const { return name_; }
@@ -28,7 +28,7 @@ public:
     // Binds Null.
     void Clear() { SetValue(Variant()); }
 
-private:
+  private:
     std::string name_;
     Variant value_;
     bool bound_ = false;

@@ -11,7 +11,7 @@
 namespace db {
 
 class ParameterList {
-public:
+  public:
     ParameterList() = default;
     // Lines separated by CR LF or LF; a trailing line break adds no line.
     static ParameterList FromText(const std::string& text);
@@ -21,7 +21,7 @@ public:
     const std::vector<std::string>& Lines() const { return lines_; }
     bool Empty() const { return lines_.empty(); }
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 

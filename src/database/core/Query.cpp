@@ -14,14 +14,19 @@ const Variant kNull;
 
 }  // namespace
 
-Query::Query() : sql_([this] {
-      Close();
-      paramsParsed_ = false;
-  }) {}
+Query::Query()
+    : sql_([this] {
+          Close();
+          paramsParsed_ = false;
+      }) {}
 
-Query::Query(std::string databaseName) : Query() { databaseName_ = std::move(databaseName); }
+Query::Query(std::string databaseName) : Query() {
+    databaseName_ = std::move(databaseName);
+}
 
-Query::~Query() { Close(); }
+Query::~Query() {
+    Close();
+}
 
 void Query::SetDatabaseName(const std::string& name) {
     Close();
@@ -124,8 +129,8 @@ void Query::Open() {
         for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
             const auto& info = columns[static_cast<std::size_t>(c)];
             const Variant& first = hasRow ? rows_[0][static_cast<std::size_t>(c)] : kNull;
-            fields_.push_back(
-                std::make_unique<Field>(*this, c, info.name, FieldTypeOf(info.declaredType, first)));
+            fields_.push_back(std::make_unique<Field>(*this, c, info.name,
+                                                      FieldTypeOf(info.declaredType, first)));
         }
         if (hasRow) {
             for (auto& field : fields_) {
@@ -185,8 +190,9 @@ bool Query::FetchRow() {
     row.reserve(static_cast<std::size_t>(n));
     for (int c = 0; c < n; ++c) {
         Variant raw = cursor_->Value(c);
-        row.push_back(fields_.empty() ? std::move(raw)
-                                      : fields_[static_cast<std::size_t>(c)]->Convert(std::move(raw)));
+        row.push_back(fields_.empty()
+                          ? std::move(raw)
+                          : fields_[static_cast<std::size_t>(c)]->Convert(std::move(raw)));
     }
     rows_.push_back(std::move(row));
     return true;
@@ -271,7 +277,9 @@ int Query::RecordCount() {
     return static_cast<int>(rows_.size());
 }
 
-int Query::RecNo() const { return active_ && !rows_.empty() ? current_ + 1 : 0; }
+int Query::RecNo() const {
+    return active_ && !rows_.empty() ? current_ + 1 : 0;
+}
 
 void Query::SetRecNo(int recNo) {
     CheckActive();

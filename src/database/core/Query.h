@@ -18,7 +18,7 @@ namespace db {
 class Database;
 
 class Query {
-public:
+  public:
     Query();
     explicit Query(std::string databaseName);
     ~Query();
@@ -81,7 +81,7 @@ public:
     const Variant& CurrentValue(int column) const;
     void SetEditValue(int column, Variant value);
 
-private:
+  private:
     void CheckActive() const;
     void ParseParams();
     void BindTo(Statement& statement);

@@ -9,7 +9,7 @@
 namespace db {
 
 class SqlLines {
-public:
+  public:
     explicit SqlLines(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
 
     int Count() const { return static_cast<int>(lines_.size()); }
@@ -26,7 +26,7 @@ public:
     void SetText(const std::string& text);
     void Assign(std::vector<std::string> lines);
 
-private:
+  private:
     std::vector<std::string> lines_;
     std::function<void()> onChange_;
 };

@@ -14,13 +14,20 @@ namespace db {
 
 const char* VariantTypeName(VariantType t) {
     switch (t) {
-        case VariantType::Null: return "Null";
-        case VariantType::Int32: return "Integer";
-        case VariantType::Int64: return "Int64";
-        case VariantType::Double: return "Double";
-        case VariantType::Text: return "String";
-        case VariantType::DateTime: return "Date";
-        case VariantType::Bool: return "Boolean";
+        case VariantType::Null:
+            return "Null";
+        case VariantType::Int32:
+            return "Integer";
+        case VariantType::Int64:
+            return "Int64";
+        case VariantType::Double:
+            return "Double";
+        case VariantType::Text:
+            return "String";
+        case VariantType::DateTime:
+            return "Date";
+        case VariantType::Bool:
+            return "Boolean";
     }
     return "Unknown";
 }
@@ -50,13 +57,18 @@ void Variant::Fail(VariantType target) const {
 
 std::string Variant::ToString() const {
     switch (Type()) {
-        case VariantType::Null: return "";
-        case VariantType::Int32: return std::to_string(std::get<std::int32_t>(value_));
-        case VariantType::Int64: return std::to_string(std::get<std::int64_t>(value_));
+        case VariantType::Null:
+            return "";
+        case VariantType::Int32:
+            return std::to_string(std::get<std::int32_t>(value_));
+        case VariantType::Int64:
+            return std::to_string(std::get<std::int64_t>(value_));
         case VariantType::Double:
             return ShortestDecimal(std::get<double>(value_), Formats().decimalSeparator);
-        case VariantType::Text: return std::get<std::string>(value_);
-        case VariantType::Bool: return std::get<bool>(value_) ? "True" : "False";
+        case VariantType::Text:
+            return std::get<std::string>(value_);
+        case VariantType::Bool:
+            return std::get<bool>(value_) ? "True" : "False";
         case VariantType::DateTime: {
             const double d = std::get<DateTimeValue>(value_).days;
             const auto& f = Formats();
@@ -75,11 +87,16 @@ std::string Variant::ToString() const {
 
 double Variant::ToDouble() const {
     switch (Type()) {
-        case VariantType::Int32: return std::get<std::int32_t>(value_);
-        case VariantType::Int64: return static_cast<double>(std::get<std::int64_t>(value_));
-        case VariantType::Double: return std::get<double>(value_);
-        case VariantType::DateTime: return std::get<DateTimeValue>(value_).days;
-        case VariantType::Bool: return std::get<bool>(value_) ? -1.0 : 0.0;
+        case VariantType::Int32:
+            return std::get<std::int32_t>(value_);
+        case VariantType::Int64:
+            return static_cast<double>(std::get<std::int64_t>(value_));
+        case VariantType::Double:
+            return std::get<double>(value_);
+        case VariantType::DateTime:
+            return std::get<DateTimeValue>(value_).days;
+        case VariantType::Bool:
+            return std::get<bool>(value_) ? -1.0 : 0.0;
         case VariantType::Text: {
             std::string text = std::get<std::string>(value_);
             const std::size_t b = text.find_first_not_of(' ');
@@ -104,17 +121,22 @@ double Variant::ToDouble() const {
             }
             return v;
         }
-        case VariantType::Null: break;
+        case VariantType::Null:
+            break;
     }
     Fail(VariantType::Double);
 }
 
 std::int64_t Variant::ToInt64() const {
     switch (Type()) {
-        case VariantType::Int32: return std::get<std::int32_t>(value_);
-        case VariantType::Int64: return std::get<std::int64_t>(value_);
-        case VariantType::Bool: return std::get<bool>(value_) ? -1 : 0;
-        case VariantType::Null: Fail(VariantType::Int64);
+        case VariantType::Int32:
+            return std::get<std::int32_t>(value_);
+        case VariantType::Int64:
+            return std::get<std::int64_t>(value_);
+        case VariantType::Bool:
+            return std::get<bool>(value_) ? -1 : 0;
+        case VariantType::Null:
+            Fail(VariantType::Int64);
         default: {
             // Like the platform's Round: halves go to the even neighbour.
             const double d = std::nearbyint(ToDouble());
@@ -152,7 +174,8 @@ double Variant::ToDateTime() const {
 
 bool Variant::ToBool() const {
     switch (Type()) {
-        case VariantType::Bool: return std::get<bool>(value_);
+        case VariantType::Bool:
+            return std::get<bool>(value_);
         case VariantType::Text: {
             const auto& s = std::get<std::string>(value_);
             if (s == "True" || s == "TRUE" || s == "true") {
@@ -163,8 +186,10 @@ bool Variant::ToBool() const {
             }
             return ToDouble() != 0;
         }
-        case VariantType::Null: Fail(VariantType::Bool);
-        default: return ToDouble() != 0;
+        case VariantType::Null:
+            Fail(VariantType::Bool);
+        default:
+            return ToDouble() != 0;
     }
 }
 

@@ -15,12 +15,12 @@ const char* VariantTypeName(VariantType t);
 
 // A conversion that cannot be made ("abc" or Null to a number).
 class ConversionError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Variant {
-public:
+  public:
     Variant() = default;
     Variant(std::int32_t v) : value_(v) {}
     Variant(std::int64_t v) : value_(v) {}
@@ -45,7 +45,7 @@ public:
 
     bool operator==(const Variant& other) const { return value_ == other.value_; }
 
-private:
+  private:
     struct DateTimeValue {
         double days;
         bool operator==(const DateTimeValue&) const = default;

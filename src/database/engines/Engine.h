@@ -18,7 +18,7 @@ struct ColumnInfo {
 // One prepared statement. Parameters are bound by position: position N is the N-th occurrence
 // of a bind variable in the statement text, so a name used twice is bound twice.
 class Statement {
-public:
+  public:
     virtual ~Statement() = default;
     virtual void Bind(int position, const Variant& value) = 0;
     // Runs the statement; a query is then positioned before its first row.
@@ -31,7 +31,7 @@ public:
 };
 
 class Connection {
-public:
+  public:
     virtual ~Connection() = default;
     virtual std::unique_ptr<Statement> Prepare(const std::string& sql) = 0;
     // The engine's own handle (sqlite3*, SQLHDBC).
@@ -39,7 +39,7 @@ public:
 };
 
 class Engine {
-public:
+  public:
     virtual ~Engine() = default;
     // Opens a connection of the engine's own from a component's parameter list.
     virtual std::unique_ptr<Connection> Connect(const ParameterList& params) = 0;

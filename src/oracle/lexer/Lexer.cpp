@@ -7,7 +7,9 @@
 namespace oracle {
 namespace {
 
-bool IsNameStart(unsigned char c) { return std::isalpha(c) || c >= 0x80; }
+bool IsNameStart(unsigned char c) {
+    return std::isalpha(c) || c >= 0x80;
+}
 bool IsNamePart(unsigned char c) {
     return std::isalnum(c) || c == '_' || c == '$' || c == '#' || c >= 0x80;
 }
@@ -21,7 +23,7 @@ std::string Upper(std::string_view s) {
 }
 
 class Scanner {
-public:
+  public:
     explicit Scanner(std::string_view sql) : sql_(sql) {}
 
     std::vector<Token> Run() {
@@ -41,7 +43,7 @@ public:
         }
     }
 
-private:
+  private:
     char Peek(std::size_t ahead = 0) const {
         return i_ + ahead < sql_.size() ? sql_[i_ + ahead] : '\0';
     }
@@ -122,7 +124,8 @@ private:
             }
             t.kind = TokenKind::Identifier;
             t.value = Upper(sql_.substr(start, i_ - start));
-        } else if (std::isdigit(c) || (c == '.' && std::isdigit(static_cast<unsigned char>(Peek(1))))) {
+        } else if (std::isdigit(c) ||
+                   (c == '.' && std::isdigit(static_cast<unsigned char>(Peek(1))))) {
             ScanNumber(t);
         } else if (c == ':' && (IsNamePart(static_cast<unsigned char>(Peek(1))))) {
             Advance();
@@ -145,7 +148,8 @@ private:
             }
         };
         digits();
-        // "1..2" never occurs in the module's SQL; a point followed by a digit belongs to the number.
+        // "1..2" never occurs in the module's SQL; a point followed by a digit belongs to the
+        // number.
         if (Peek() == '.' && Peek(1) != '.') {
             Advance();
             digits();
@@ -187,7 +191,9 @@ private:
 
 }  // namespace
 
-std::vector<Token> Tokenize(std::string_view sql) { return Scanner(sql).Run(); }
+std::vector<Token> Tokenize(std::string_view sql) {
+    return Scanner(sql).Run();
+}
 
 std::vector<std::string> BindVariableOccurrences(std::string_view sql) {
     std::vector<std::string> names;

@@ -13,10 +13,10 @@ namespace db {
 namespace {
 
 class DatabaseConnectionTest : public ::testing::Test {
-protected:
+  protected:
     DatabaseConnectionTest() {
-        ParameterList params = ParameterList::FromText("SERVER NAME=" + file_.path() +
-                                                       "\r\nserver name=ignored\r\n");
+        ParameterList params =
+            ParameterList::FromText("SERVER NAME=" + file_.path() + "\r\nserver name=ignored\r\n");
         db_.SetParams(params);
         sqlite3_open(file_.path().c_str(), &host_);
         db_.AfterConnect = [this](Database&) { ++afterConnectRuns_; };
@@ -63,7 +63,8 @@ TEST_F(DatabaseConnectionTest, AdoptedSessionSurvivesDetachAndDestruction) {
         EXPECT_EQ(module.Handle(), host_);
         q.SetDatabaseName("modulo");
         q.ExecSQL();
-        EXPECT_EQ(HostCount("SELECT COUNT(*) FROM t"), 2);  // the module worked on the host's session
+        EXPECT_EQ(HostCount("SELECT COUNT(*) FROM t"),
+                  2);  // the module worked on the host's session
 
         Query open("Modulo");
         open.SQL().SetText("SELECT x FROM t");
@@ -79,7 +80,8 @@ TEST_F(DatabaseConnectionTest, AdoptedSessionSurvivesDetachAndDestruction) {
         module.AdoptHandle(host_);
     }  // destroyed while adopting
     EXPECT_EQ(HostCount("SELECT COUNT(*) FROM t"), 2);
-    EXPECT_EQ(sqlite3_exec(host_, "INSERT INTO t VALUES (3)", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(host_, "INSERT INTO t VALUES (3)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
     EXPECT_EQ(afterConnectRuns_, 0);  // adopting is no connection of its own
 }
 

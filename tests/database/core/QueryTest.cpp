@@ -21,7 +21,7 @@ INSERT INTO caixa VALUES (1000, NULL, NULL, NULL, NULL);
 )";
 
 class QueryTest : public ::testing::Test {
-protected:
+  protected:
     QueryTest() : db_("Data_Base", std::make_shared<SqliteEngine>()) {
         ParameterList params;
         params.Add("SERVER NAME", file_.path());
@@ -56,7 +56,8 @@ TEST_F(QueryTest, RepeatedParametersTakeOneValue) {
     Query q;
     q.SQL().Add("SELECT id FROM caixa");
     q.SQL().Add("WHERE (id = coalesce(:ID, -1) OR id = :id + 100) -- :IGNORED");
-    q.SQL().Add("  AND numero <> ':NOT_A_PARAM' ORDER BY id");
+    q.SQL().Add("  AND numero <> ':NOT_A_PARAM'");
+    q.SQL().Add("ORDER BY id");
     EXPECT_EQ(q.ParamCount(), 1);
     q.ParamByName("Id").SetAsFloat(5);
     q.Open();
@@ -66,7 +67,7 @@ TEST_F(QueryTest, RepeatedParametersTakeOneValue) {
     EXPECT_EQ(q.Fields(0).AsInteger(), 105);
 
     EXPECT_THROW(q.ParamByName("IGNORED"), ComponentError);
-    q.SQL().Add("AND id < :LIMITE");  // changing the text closes the query
+    q.SQL().Insert(3, "AND id < :LIMITE");  // changing the text closes the query
     EXPECT_FALSE(q.Active());
     EXPECT_DOUBLE_EQ(q.ParamByName("ID").Value().ToDouble(), 5.0);  // kept by name
     try {
@@ -135,8 +136,9 @@ TEST_F(QueryTest, RowsAreFetchedOnlyWhenReached) {
 
 TEST_F(QueryTest, FieldsByNameWithTypes) {
     Query q;
-    OpenSql(q, "SELECT id, numero, peso, data_producao, quantidade, peso * 2 AS dobro, "
-               "'x' || numero AS texto FROM caixa WHERE id = 2");
+    OpenSql(q,
+            "SELECT id, numero, peso, data_producao, quantidade, peso * 2 AS dobro, "
+            "'x' || numero AS texto FROM caixa WHERE id = 2");
     const struct {
         const char* name;
         FieldType type;
@@ -217,8 +219,7 @@ TEST_F(QueryTest, EngineErrorsCarryTheEngineMessage) {
         q.Open();
         ADD_FAILURE();
     } catch (const DatabaseError& e) {
-        EXPECT_NE(std::string(e.what()).find("no such table: caixa_inexistente"),
-                  std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("no such table: caixa_inexistente"), std::string::npos)
             << e.what();
         EXPECT_EQ(e.code(), 1);
     }

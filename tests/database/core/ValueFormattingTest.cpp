@@ -10,7 +10,7 @@ namespace db {
 namespace {
 
 class BrazilianFormats : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = Formats();
         Formats().decimalSeparator = ',';
@@ -20,7 +20,7 @@ protected:
     }
     void TearDown() override { Formats() = saved_; }
 
-private:
+  private:
     FormatSettings saved_;
 };
 
@@ -97,8 +97,7 @@ TEST(FormatFloat, DisplayFormats) {
         {"", 12.25, "12,25"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FormatFloat(c.format, c.value, ',', '.'), c.text)
-            << c.format << " " << c.value;
+        EXPECT_EQ(FormatFloat(c.format, c.value, ',', '.'), c.text) << c.format << " " << c.value;
     }
 }
 
@@ -117,8 +116,8 @@ TEST(DateTime, CalendarRoundTrips) {
     };
     for (const auto& c : cases) {
         const CalendarTime t = DecodeDateTime(c.value);
-        EXPECT_EQ(std::tie(t.year, t.month, t.day, t.hour), std::tie(c.time.year, c.time.month,
-                                                                       c.time.day, c.time.hour))
+        EXPECT_EQ(std::tie(t.year, t.month, t.day, t.hour),
+                  std::tie(c.time.year, c.time.month, c.time.day, c.time.hour))
             << c.value;
         EXPECT_DOUBLE_EQ(EncodeDateTime(c.time), c.value);
     }

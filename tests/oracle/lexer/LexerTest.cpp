@@ -74,8 +74,7 @@ TEST(Lexer, BindVariablesSkipLiteralsNamesAndComments) {
     const char* sql =
         "SELECT ':NOT', \":NOR\" -- :NEITHER\n"
         "  FROM T /* :NONE */ WHERE A = DECODE(:X, 0, A, :X) AND B = :empresa AND C = :1";
-    EXPECT_EQ(BindVariableOccurrences(sql),
-              (std::vector<std::string>{"X", "X", "empresa", "1"}));
+    EXPECT_EQ(BindVariableOccurrences(sql), (std::vector<std::string>{"X", "X", "empresa", "1"}));
 }
 
 }  // namespace

@@ -57,15 +57,16 @@ void SqliteSession::Release(const std::string& sqliteText, sqlite3_stmt* stmt) {
 
 void SqliteSession::Fail() const {
     const int code = sqlite3_extended_errcode(db_);
-    throw DatabaseError(std::string(sqlite3_errmsg(db_)) + " (SQLite error " +
-                            std::to_string(code) + ")",
-                        code);
+    throw DatabaseError(
+        std::string(sqlite3_errmsg(db_)) + " (SQLite error " + std::to_string(code) + ")", code);
 }
 
 std::unique_ptr<Statement> SqliteConnection::Prepare(const std::string& sql) {
     return std::make_unique<SqliteStatement>(session_, session_->Translate(sql));
 }
 
-void* SqliteConnection::NativeHandle() const { return session_->db(); }
+void* SqliteConnection::NativeHandle() const {
+    return session_->db();
+}
 
 }  // namespace db

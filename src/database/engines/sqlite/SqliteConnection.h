@@ -15,7 +15,7 @@ namespace db {
 // The part of a connection that its statements share, so that a statement outliving its
 // connection object never touches a freed handle.
 class SqliteSession {
-public:
+  public:
     SqliteSession(sqlite3* db, bool owned, SqliteOptions options);
     ~SqliteSession();
 
@@ -26,7 +26,7 @@ public:
     void Release(const std::string& sqliteText, sqlite3_stmt* stmt);
     [[noreturn]] void Fail() const;
 
-private:
+  private:
     sqlite3* db_;
     bool owned_;
     SqliteOptions options_;
@@ -34,13 +34,13 @@ private:
 };
 
 class SqliteConnection : public Connection {
-public:
+  public:
     explicit SqliteConnection(std::shared_ptr<SqliteSession> session)
         : session_(std::move(session)) {}
     std::unique_ptr<Statement> Prepare(const std::string& sql) override;
     void* NativeHandle() const override;
 
-private:
+  private:
     std::shared_ptr<SqliteSession> session_;
 };
 

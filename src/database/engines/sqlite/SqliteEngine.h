@@ -24,7 +24,7 @@ struct SqliteOptions {
 };
 
 class SqliteEngine : public Engine {
-public:
+  public:
     explicit SqliteEngine(SqliteOptions options = {});
 
     // Opens the database file named by the parameter SERVER NAME (read and write; the file must
@@ -36,7 +36,7 @@ public:
     // The statement text with its bind variables written as ?1, ?2, ... by occurrence.
     static std::shared_ptr<const oracle::Translation> NativeDialect(const std::string& sql);
 
-private:
+  private:
     SqliteOptions options_;
 };
 

@@ -54,12 +54,18 @@ void SqliteStatement::BindAll(sqlite3_stmt* stmt) {
         const Variant& v = binds_[position];
         int rc = SQLITE_OK;
         switch (v.Type()) {
-            case VariantType::Null: rc = sqlite3_bind_null(stmt, k); break;
+            case VariantType::Null:
+                rc = sqlite3_bind_null(stmt, k);
+                break;
             case VariantType::Int32:
             case VariantType::Int64:
-            case VariantType::Bool: rc = sqlite3_bind_int64(stmt, k, v.ToInt64()); break;
+            case VariantType::Bool:
+                rc = sqlite3_bind_int64(stmt, k, v.ToInt64());
+                break;
             case VariantType::Double:
-            case VariantType::DateTime: rc = sqlite3_bind_double(stmt, k, v.ToDouble()); break;
+            case VariantType::DateTime:
+                rc = sqlite3_bind_double(stmt, k, v.ToDouble());
+                break;
             case VariantType::Text: {
                 const std::string text = v.ToString();
                 rc = sqlite3_bind_text(stmt, k, text.data(), static_cast<int>(text.size()),
@@ -126,12 +132,16 @@ bool SqliteStatement::Next() {
 Variant SqliteStatement::Value(int index) const {
     sqlite3_stmt* stmt = stmts_.back();
     switch (sqlite3_column_type(stmt, index)) {
-        case SQLITE_INTEGER: return Variant(static_cast<std::int64_t>(sqlite3_column_int64(stmt, index)));
-        case SQLITE_FLOAT: return Variant(sqlite3_column_double(stmt, index));
-        case SQLITE_NULL: return Variant();
+        case SQLITE_INTEGER:
+            return Variant(static_cast<std::int64_t>(sqlite3_column_int64(stmt, index)));
+        case SQLITE_FLOAT:
+            return Variant(sqlite3_column_double(stmt, index));
+        case SQLITE_NULL:
+            return Variant();
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-            return Variant(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index))));
+            return Variant(
+                std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index))));
         }
     }
 }

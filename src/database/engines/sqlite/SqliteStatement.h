@@ -9,7 +9,7 @@
 namespace db {
 
 class SqliteStatement : public Statement {
-public:
+  public:
     SqliteStatement(std::shared_ptr<SqliteSession> session,
                     std::shared_ptr<const oracle::Translation> translation);
     ~SqliteStatement() override;
@@ -21,7 +21,7 @@ public:
     const ColumnInfo& Column(int index) const override { return columns_.at(index); }
     Variant Value(int index) const override;
 
-private:
+  private:
     void BindAll(sqlite3_stmt* stmt);
     bool Step(sqlite3_stmt* stmt);
 
