@@ -4,6 +4,10 @@
 function(velqa_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                              -Wno-sign-conversion -Werror)
+    if(VELQA_SANITIZE)
+        # GCC 12 reports false -Wrestrict overlaps inside std::string when sanitizers instrument it.
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
 endfunction()
 
 # velqa_library(NAME DIR [DEPS...]): one static library made of every source file of one src/ folder
