@@ -20,12 +20,20 @@ function(velqa_library name dir)
     velqa_warnings(${name})
 endfunction()
 
-# velqa_test(NAME DIR [DEPS...]): one GoogleTest executable of every test source in one tests/ folder.
+# velqa_test(NAME DIR [QT] [DEPS...]): one GoogleTest executable of every test source in one
+# tests/ folder. With QT the tests run inside one QApplication (tests/support/QtTestMain.cpp).
 function(velqa_test name dir)
+    cmake_parse_arguments(ARG "QT" "" "" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(ARG_QT)
+        list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
+        set(main_lib Qt6::Widgets)
+    else()
+        set(main_lib GTest::gtest_main)
+    endif()
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${dir})
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock ${main_lib})
     target_compile_definitions(${name} PRIVATE VELQA_TEST_DATA_DIR="${dir}")
     velqa_warnings(${name})
     include(GoogleTest)

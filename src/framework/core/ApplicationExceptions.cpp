@@ -1,0 +1,49 @@
+// The installed handler, and the plain message box that stands in before and behind it.
+#include "framework/core/ApplicationExceptions.h"
+
+#include <stdexcept>
+
+#include "framework/core/EAbort.h"
+#include "framework/dialogs/DialogService.h"
+
+namespace framework {
+namespace {
+
+ExceptionHandler& Installed() {
+    static ExceptionHandler handler;
+    return handler;
+}
+
+void ShowPlain(const std::exception& e) noexcept {
+    try {
+        Dialogs().Message(MessageType::Error, e.what(), Buttons::Ok);
+    } catch (...) {
+        // Nothing is left to show the error with; it must not reach the toolkit.
+    }
+}
+
+}  // namespace
+
+void SetExceptionHandler(ExceptionHandler handler) {
+    Installed() = std::move(handler);
+}
+
+void HandleException(const std::exception& e) {
+    if (dynamic_cast<const EAbort*>(&e)) {
+        return;
+    }
+    if (!Installed()) {
+        ShowPlain(e);
+        return;
+    }
+    try {
+        Installed()(e);
+    } catch (const EAbort&) {
+    } catch (const std::exception& inner) {
+        ShowPlain(inner);
+    } catch (...) {
+        ShowPlain(std::runtime_error("Unknown error"));
+    }
+}
+
+}  // namespace framework

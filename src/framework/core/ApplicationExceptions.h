@@ -1,0 +1,18 @@
+// The application-wide exception handler: where every exception that escapes an event handler
+// ends up. Until the module installs its error dialog, a plain error message box shows it.
+#pragma once
+
+#include <exception>
+#include <functional>
+
+namespace framework {
+
+using ExceptionHandler = std::function<void(const std::exception&)>;
+
+// Installs `handler`; an empty handler puts back the plain message box.
+void SetExceptionHandler(ExceptionHandler handler);
+// Passes `e` to the installed handler. A silent stop (EAbort) never reaches it. Whatever the
+// handler itself throws is shown by the plain message box instead of escaping.
+void HandleException(const std::exception& e);
+
+}  // namespace framework

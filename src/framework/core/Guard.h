@@ -1,0 +1,37 @@
+// The one guard around every event handler: Qt must never see an exception. A silent stop is
+// swallowed; everything else goes to the application's exception handler.
+#pragma once
+
+#include <QObject>
+#include <stdexcept>
+#include <utility>
+
+#include "framework/core/ApplicationExceptions.h"
+#include "framework/core/EAbort.h"
+
+namespace framework {
+
+// Runs `handler`; returns false when it ended by an exception (a silent stop included).
+template <typename Handler>
+bool Guarded(Handler&& handler) noexcept {
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (const EAbort&) {
+    } catch (const std::exception& e) {
+        HandleException(e);
+    } catch (...) {
+        HandleException(std::runtime_error("Unknown error"));
+    }
+    return false;
+}
+
+// Connects a signal to a handler that runs under the guard.
+template <typename Sender, typename Signal, typename Context, typename Handler>
+auto GuardedConnect(Sender* sender, Signal signal, Context* context, Handler handler) {
+    return QObject::connect(sender, signal, context, [handler](auto&&... args) {
+        Guarded([&] { handler(std::forward<decltype(args)>(args)...); });
+    });
+}
+
+}  // namespace framework

@@ -1,0 +1,58 @@
+// Every message box, question, file-save dialog, printer dialog, beep, clipboard write and
+// reading of the local clock goes through this one service, so that tests can answer and
+// record them. The Qt implementation shows real dialogs with Portuguese captions.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class QPrinter;
+
+namespace framework {
+
+enum class MessageType { Warning, Error, Information, Confirmation };
+enum class Buttons { Ok, YesNo, OkCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+struct SaveFileRequest {
+    std::string title;
+    std::string initialDir;
+    std::string fileName;
+    // Filter in "description|pattern|description|pattern" form.
+    std::string filter;
+    // Extension added when the chosen name has none ("TXT").
+    std::string defaultExt;
+};
+
+class DialogService {
+  public:
+    virtual ~DialogService() = default;
+    virtual Answer Message(MessageType type, const std::string& text, Buttons buttons) = 0;
+    // The chosen file's full path, or nothing when cancelled.
+    virtual std::optional<std::string> SaveFile(const SaveFileRequest& request) = 0;
+    // Lets the user choose and set up a printer; false when cancelled.
+    virtual bool ChoosePrinter(QPrinter& printer) = 0;
+    virtual void Beep() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+    // The local computer's date-time, in days since 1899-12-30.
+    virtual double LocalNow() = 0;
+};
+
+// The service in force: the one installed with SetDialogs, else one a host placed on the
+// application object (property "velqaDialogService"), else the Qt implementation.
+DialogService& Dialogs();
+// Installs a service; nullptr goes back to the default lookup.
+void SetDialogs(DialogService* service);
+
+// The shorthands the screens use.
+inline void ShowWarning(const std::string& text) {
+    Dialogs().Message(MessageType::Warning, text, Buttons::Ok);
+}
+inline void ShowInformation(const std::string& text) {
+    Dialogs().Message(MessageType::Information, text, Buttons::Ok);
+}
+inline bool AskYesNo(const std::string& text) {
+    return Dialogs().Message(MessageType::Confirmation, text, Buttons::YesNo) == Answer::Yes;
+}
+
+}  // namespace framework

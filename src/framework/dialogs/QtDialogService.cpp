@@ -1,0 +1,121 @@
+// Real dialogs. Captions and button texts are Portuguese, as the product's users read them.
+#include "framework/dialogs/QtDialogService.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include "database/core/DateTime.h"
+
+namespace framework {
+namespace {
+
+QWidget* DialogParent() {
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+std::string QtFilterFromPairs(const std::string& pairs) {
+    std::string out;
+    std::size_t start = 0;
+    bool description = true;
+    while (start <= pairs.size()) {
+        const std::size_t bar = pairs.find('|', start);
+        const std::string part =
+            pairs.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (description) {
+            if (!out.empty()) {
+                out += ";;";
+            }
+            out += part;
+        }
+        description = !description;
+        if (bar == std::string::npos) {
+            break;
+        }
+        start = bar + 1;
+    }
+    return out;
+}
+
+Answer QtDialogService::Message(MessageType type, const std::string& text, Buttons buttons) {
+    static const struct {
+        QMessageBox::Icon icon;
+        const char* caption;
+    } kKinds[] = {{QMessageBox::Warning, "Aviso"},
+                  {QMessageBox::Critical, "Erro"},
+                  {QMessageBox::Information, "Informação"},
+                  {QMessageBox::Question, "Confirmação"}};
+    const auto& kind = kKinds[static_cast<int>(type)];
+    QMessageBox box(kind.icon, QString::fromUtf8(kind.caption), QString::fromStdString(text),
+                    QMessageBox::NoButton, DialogParent());
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    QPushButton* cancel = nullptr;
+    switch (buttons) {
+        case Buttons::Ok:
+            box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            break;
+        case Buttons::YesNo:
+            yes = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
+            no = box.addButton(QString::fromUtf8("&Não"), QMessageBox::NoRole);
+            box.setDefaultButton(yes);
+            box.setEscapeButton(no);
+            break;
+        case Buttons::OkCancel:
+            box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+            box.setEscapeButton(cancel);
+            break;
+    }
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (yes || no) {
+        return clicked == yes ? Answer::Yes : Answer::No;
+    }
+    return cancel && clicked == cancel ? Answer::Cancel : Answer::Ok;
+}
+
+std::optional<std::string> QtDialogService::SaveFile(const SaveFileRequest& request) {
+    QFileDialog dialog(DialogParent(), QString::fromStdString(request.title));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDirectory(QString::fromStdString(request.initialDir));
+    dialog.selectFile(QString::fromStdString(request.fileName));
+    dialog.setNameFilters(
+        QString::fromStdString(QtFilterFromPairs(request.filter)).split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
+    // Replacing an existing file is not asked about: the export overwrites by design.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().first().toStdString();
+}
+
+bool QtDialogService::ChoosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, DialogParent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogService::Beep() {
+    QApplication::beep();
+}
+
+void QtDialogService::SetClipboardText(const std::string& text) {
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+double QtDialogService::LocalNow() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    return db::EncodeDateTime(
+        {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()});
+}
+
+}  // namespace framework

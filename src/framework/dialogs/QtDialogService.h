@@ -1,0 +1,22 @@
+// The dialog service on Qt Widgets: message boxes with Portuguese captions and buttons, the
+// file-save and printer dialogs, the system beep, the clipboard and the local clock.
+#pragma once
+
+#include "framework/dialogs/DialogService.h"
+
+namespace framework {
+
+class QtDialogService : public DialogService {
+  public:
+    Answer Message(MessageType type, const std::string& text, Buttons buttons) override;
+    std::optional<std::string> SaveFile(const SaveFileRequest& request) override;
+    bool ChoosePrinter(QPrinter& printer) override;
+    void Beep() override;
+    void SetClipboardText(const std::string& text) override;
+    double LocalNow() override;
+};
+
+// "Arquivos Texto (*.txt)|*.txt|..." in Qt's filter form "Arquivos Texto (*.txt);;...".
+std::string QtFilterFromPairs(const std::string& pairs);
+
+}  // namespace framework

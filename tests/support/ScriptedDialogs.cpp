@@ -1,0 +1,69 @@
+// Scripted answers; an unexpected or mismatching dialog is a test failure, never a hang.
+#include "ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+using framework::Answer;
+
+ScriptedDialogs::ScriptedDialogs() {
+    framework::SetDialogs(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs() {
+    framework::SetDialogs(nullptr);
+    for (const auto& step : script_) {
+        ADD_FAILURE() << "expected dialog never shown: "
+                      << (step.kind == Kind::Message ? step.message.text : "file or printer");
+    }
+}
+
+void ScriptedDialogs::ExpectMessage(framework::MessageType type, const std::string& text,
+                                    framework::Buttons buttons, Answer answer) {
+    script_.push_back({Kind::Message, {type, text, buttons}, answer, std::nullopt, false});
+}
+
+void ScriptedDialogs::ExpectSaveFile(std::optional<std::string> path) {
+    script_.push_back({Kind::SaveFile, {}, Answer::Ok, std::move(path), false});
+}
+
+void ScriptedDialogs::ExpectPrinter(bool accept) {
+    script_.push_back({Kind::Printer, {}, Answer::Ok, std::nullopt, accept});
+}
+
+std::optional<ScriptedDialogs::Step> ScriptedDialogs::Next(Kind kind, const std::string& what) {
+    if (script_.empty() || script_.front().kind != kind) {
+        ADD_FAILURE() << "unexpected dialog: " << what;
+        return std::nullopt;
+    }
+    Step step = script_.front();
+    script_.pop_front();
+    return step;
+}
+
+Answer ScriptedDialogs::Message(framework::MessageType type, const std::string& text,
+                                framework::Buttons buttons) {
+    messages.push_back({type, text, buttons});
+    auto step = Next(Kind::Message, text);
+    if (!step) {
+        return buttons == framework::Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+    EXPECT_EQ(step->message.text, text);
+    EXPECT_EQ(static_cast<int>(step->message.type), static_cast<int>(type)) << text;
+    EXPECT_EQ(static_cast<int>(step->message.buttons), static_cast<int>(buttons)) << text;
+    return step->answer;
+}
+
+std::optional<std::string> ScriptedDialogs::SaveFile(const framework::SaveFileRequest& request) {
+    saveRequests.push_back(request);
+    auto step = Next(Kind::SaveFile, "save file " + request.fileName);
+    return step ? step->path : std::nullopt;
+}
+
+bool ScriptedDialogs::ChoosePrinter(QPrinter&) {
+    auto step = Next(Kind::Printer, "printer");
+    return step && step->accept;
+}
+
+}  // namespace testing_support
