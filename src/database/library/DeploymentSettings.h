@@ -1,0 +1,25 @@
+// Deployment settings of the module: which engine, which database, which user, and the role
+// password. They come from environment variables (VELQA_ENGINE, VELQA_DATABASE, VELQA_USER,
+// VELQA_PASSWORD, VELQA_ROLE_PASSWORD) or from the optional file velqa.conf beside the host
+// executable (ENGINE=, DATABASE=, USER=, PASSWORD=, ROLE_PASSWORD= lines); the environment wins.
+// Nothing here is built into the code, and no secret is ever logged or shown.
+#pragma once
+
+#include <string>
+
+namespace db {
+
+struct DeploymentSettings {
+    std::string engine = "sqlite";  // "sqlite" (embedded default) or "odbc"
+    std::string database;           // SQLite file, or ODBC data source name
+    std::string user;
+    std::string password;
+    std::string rolePassword;
+
+    // Reads the file `confPath` (when it exists) and then the environment.
+    static DeploymentSettings Load(const std::string& confPath);
+    // The folder of the running executable (the host's, not the module's file).
+    static std::string ExecutableDir();
+};
+
+}  // namespace db
