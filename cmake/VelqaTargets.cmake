@@ -34,7 +34,7 @@ function(velqa_test name dir)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${dir})
     target_link_libraries(${name} PRIVATE ${ARG_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock ${main_lib})
-    target_compile_definitions(${name} PRIVATE VELQA_TEST_DATA_DIR="${dir}")
+    target_compile_definitions(${name} PRIVATE VELQA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/${dir}")
     velqa_warnings(${name})
     include(GoogleTest)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
