@@ -40,3 +40,16 @@ function(velqa_test name dir)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# velqa_embed_text(TARGET NAMESPACE SYMBOL FILE): compiles FILE into TARGET as the constant
+# NAMESPACE::SYMBOL (a std::string_view), regenerated whenever FILE changes.
+function(velqa_embed_text target namespace symbol file)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DOUTPUT=${output} -DSYMBOL=${symbol}
+                -DNAMESPACE=${namespace} -P ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+        DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+        VERBATIM)
+    target_sources(${target} PRIVATE ${output})
+endfunction()

@@ -23,6 +23,7 @@ DeploymentSettings DeploymentSettings::Load(const std::string& confPath) {
         {"USER", "VELQA_USER", &DeploymentSettings::user},
         {"PASSWORD", "VELQA_PASSWORD", &DeploymentSettings::password},
         {"ROLE_PASSWORD", "VELQA_ROLE_PASSWORD", &DeploymentSettings::rolePassword},
+        {"CNPJ_DESTINATARIO", "VELQA_CNPJ_DESTINATARIO", &DeploymentSettings::receiverCnpj},
     };
     std::ifstream file(confPath);
     if (file) {

@@ -1,0 +1,138 @@
+// The module's three entry points and its start-up. The host loads the library (start-up runs
+// inside the load), calls DBSync once with its open session, Ex_F_ExpotarEtiquetasExpedidas
+// for each use of the export screen, and LibExit before unloading.
+#include <QApplication>
+#include <QPointer>
+#include <cmath>
+#include <cstdio>
+
+#include "database/core/FormatSettings.h"
+#include "database/library/U_Datamodule_Library.h"
+#include "database/library/U_RotinasBanco.h"
+#include "export/U_ExpotarEtiquetasVezIraz.h"
+#include "framework/core/ApplicationExceptions.h"
+#include "framework/core/Guard.h"
+#include "framework/dialogs/DialogService.h"
+#include "framework/lookup/C_PesquisaGlobal.h"
+#include "framework/lookup/C_PesquisaGlobal2.h"
+#include "framework/lookup/C_PesquisaGlobal5.h"
+#include "framework/lookup/C_PesquisaGlobal5Report.h"
+#include "module/DeploymentEngine.h"
+#include "module/ModuleApplication.h"
+#include "module/U_Erro.h"
+
+#define VELQA_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+// Releases a module-wide instance: the reference is cleared before the object goes.
+template <typename T>
+void Release(T*& reference) {
+    T* object = reference;
+    reference = nullptr;
+    delete object;
+}
+
+// LANGUAGE as an integer: optional blanks and sign, then digits only; anything else is 1.
+int LanguageNumber(const std::optional<std::string>& text) {
+    if (!text) {
+        return 1;
+    }
+    std::size_t i = text->find_first_not_of(' ');
+    if (i == std::string::npos) {
+        return 1;
+    }
+    const std::string digits = text->substr(i + ((*text)[i] == '-' || (*text)[i] == '+'));
+    if (digits.empty() || digits.size() > 9 ||
+        digits.find_first_not_of("0123456789") != std::string::npos) {
+        return 1;
+    }
+    const int value = std::stoi(digits);
+    return (*text)[i] == '-' ? -value : value;
+}
+
+void ShowStartupError(const std::exception& e) {
+    framework::Dialogs().Message(framework::MessageType::Error, e.what(), framework::Buttons::Ok);
+}
+
+// Start-up, inside the host's load of the library.
+__attribute__((constructor)) void ModuleStartup() {
+    framework::Guarded([] {
+        ModuleApplication& app = ModuleApplication::Instance();
+        app.EnsureQtApplication();
+        QWidget* owner = app.Owner();
+        F_PesquisaGlobal = new TF_PesquisaGlobal(owner);
+        F_PesquisaGlobal2 = new TF_PesquisaGlobal2(owner);
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5(owner);
+        F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(owner);
+        F_Erro = new TF_Erro(owner);
+        const auto settings = db::DeploymentSettings::Load(db::DeploymentSettings::ExecutableDir() +
+                                                           "/velqa.conf");
+        DataModule_Library = new TDataModule_Library(MakeDeploymentEngine(settings), settings);
+        DataModule_Library->DataModuleCreate(db::DeploymentSettings::ExecutableDir(),
+                                             ShowStartupError);
+        db::Formats().shortDateFormat = "dd/mm/yyyy";
+    });
+}
+
+// Whatever LibExit did not release goes with the library.
+__attribute__((destructor)) void ModuleUnload() {
+    framework::SetExceptionHandler(nullptr);
+    delete DataModule_Library;
+    DataModule_Library = nullptr;
+    ModuleApplication::Instance().Shutdown();
+}
+
+// The clock check: more than three hours between the server's and the local clock. Compared in
+// whole milliseconds, so that exactly three hours passes whatever the fractions' rounding.
+bool ClocksTooFarApart(double server, double local) {
+    const long long difference = std::llround((server - local) * 86400000.0);
+    return difference > 3LL * 3600 * 1000 || difference < -3LL * 3600 * 1000;
+}
+
+}  // namespace
+
+VELQA_EXPORT void DBSync(void* /*ignored*/, void* handle, void* /*ignored*/) {
+    ModuleApplication::Instance().Owner();
+    framework::SetExceptionHandler(
+        [](const std::exception& e) { F_Erro->Translate(nullptr, e); });
+    db::Database& database = DataModule_Library->Database1;
+    database.CloseDataSets();
+    database.Close();
+    database.AdoptHandle(handle);
+    const std::string handOver = LeParametrosSessao();
+    database.Detach();
+    database.SetParams(db::ParameterList::FromText(handOver));
+    database.AdoptHandle(handle);
+    DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(
+        LanguageNumber(database.Params().Value("LANGUAGE")));
+}
+
+VELQA_EXPORT void Ex_F_ExpotarEtiquetasExpedidas(void* /*ignored*/, bool modal) {
+    auto* screen = new TF_ExpotarEtiquetasVezIraz(ModuleApplication::Instance().Owner());
+    F_ExpotarEtiquetasVezIraz = screen;
+    if (!modal) {
+        // Closing a modeless screen releases it and never ends the host's message loop.
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->setAttribute(Qt::WA_QuitOnClose, false);
+        screen->show();
+        return;
+    }
+    std::unique_ptr<TF_ExpotarEtiquetasVezIraz> owned(screen);
+    const double server = DataHoraServidor();
+    const double local = framework::Dialogs().LocalNow();
+    if (ClocksTooFarApart(server, local)) {
+        framework::ShowWarning("Data/hora do servidor é muito diferente do computador local.");
+        return;
+    }
+    screen->exec();
+}
+
+VELQA_EXPORT void LibExit() {
+    Release(F_PesquisaGlobal);
+    Release(F_PesquisaGlobal2);
+    Release(F_PesquisaGlobal5);
+    framework::SetExceptionHandler(nullptr);  // the error dialog goes next
+    Release(F_Erro);
+    Release(DataModule_Library);
+}

@@ -1,0 +1,33 @@
+// Ownership of the module's windows, and the fallback Qt application.
+#include "module/ModuleApplication.h"
+
+#include <QApplication>
+
+ModuleApplication& ModuleApplication::Instance() {
+    static ModuleApplication instance;
+    return instance;
+}
+
+void ModuleApplication::EnsureQtApplication() {
+    if (QCoreApplication::instance() == nullptr) {
+        static int argc = 1;
+        static char name[] = "M27531_QV40968";
+        static char* argv[] = {name, nullptr};
+        ownApplication_ = std::make_unique<QApplication>(argc, argv);
+    }
+}
+
+QWidget* ModuleApplication::Owner() {
+    if (owner_.isNull()) {
+        owner_ = new QWidget(nullptr, Qt::Window);
+        owner_->setObjectName(QStringLiteral("Application"));
+        owner_->setAttribute(Qt::WA_DontShowOnScreen);
+        owner_->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return owner_;
+}
+
+void ModuleApplication::Shutdown() {
+    delete owner_.data();
+    ownApplication_.reset();
+}
