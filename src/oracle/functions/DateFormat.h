@@ -1,0 +1,61 @@
+// Oracle datetime format models (DD/MM/YYYY, HH24:MI:SS, DD-MON-RR, ...) for TO_CHAR of a date
+// and for TO_DATE. Elements implemented: DD MM MON MONTH YYYY YY RRRR RR HH HH12 HH24 MI SS AM
+// PM, the FM modifier, punctuation and "quoted text". Every other element is refused when the
+// model is read, naming it; month names are English (Oracle's default NLS_DATE_LANGUAGE).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "oracle/functions/DateTime.h"
+
+namespace oracle {
+
+class DateFormat {
+  public:
+    enum class Element {
+        Literal,
+        FillMode,
+        Day,
+        Month,
+        MonthAbbreviation,
+        MonthName,
+        Year4,
+        Year2,
+        RoundYear4,
+        RoundYear2,
+        Hour24,
+        Hour12,
+        Minute,
+        Second,
+        Meridian,
+    };
+    // How a word element is written in the model: MON, Mon or mon.
+    enum class LetterCase { Upper, Capitalized, Lower };
+
+    struct Item {
+        Element element = Element::Literal;
+        std::string literal;  // Literal only; quoted text without its quotes
+        bool quoted = false;
+        LetterCase letterCase = LetterCase::Upper;
+    };
+
+    // Throws OracleError (ORA-01821) for a model it cannot read, UnsupportedError for an Oracle
+    // element this layer does not implement.
+    static DateFormat Parse(std::string_view model);
+
+    // TO_CHAR(date, model) of a day count (rounded to the second).
+    std::string Format(double dayCount) const;
+    // TO_DATE(text, model): a day count; throws OracleError with Oracle's message for text that
+    // does not fit the model. `now` gives the defaults: current year and month, RR's century.
+    double Read(std::string_view text, const DateTimeParts& now) const;
+
+  private:
+    std::vector<Item> items_;
+};
+
+// RR's rule: a two-digit year goes to the century that puts it nearest the current year.
+int ResolveRoundYear(int twoDigitYear, int currentYear);
+
+}  // namespace oracle

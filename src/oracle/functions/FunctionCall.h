@@ -1,0 +1,125 @@
+// What every ora_* function works with: its arguments read with Oracle's implicit conversions
+// under the connection's session, results written with Oracle's rules (an empty text is NULL),
+// and Oracle's errors raised as C++ exceptions that Invoke turns into SQLite errors.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "oracle/functions/DateFormat.h"
+#include "oracle/functions/Decimal.h"
+#include "oracle/session/Nls.h"
+
+namespace oracle {
+
+// State the functions of one connection share: the cached session settings.
+class ConnectionState {
+  public:
+    const NlsSettings& Nls(sqlite3* db) { return nls_.Get(db); }
+    const DateFormat& SessionDateFormat(sqlite3* db);
+
+  private:
+    NlsCache nls_;
+    std::string parsedDateFormat_;
+    std::optional<DateFormat> dateFormat_;
+};
+
+class FunctionCall {
+  public:
+    FunctionCall(sqlite3_context* context, int argc, sqlite3_value** argv)
+        : context_(context), argc_(argc), argv_(argv) {}
+
+    int ArgCount() const { return argc_; }
+    // NULL, or the empty text, which Oracle cannot tell from NULL.
+    bool IsNull(int i) const;
+    bool AnyNull() const;
+    bool IsText(int i) const { return sqlite3_value_type(argv_[i]) == SQLITE_TEXT; }
+    bool IsInteger(int i) const { return sqlite3_value_type(argv_[i]) == SQLITE_INTEGER; }
+    bool IsReal(int i) const { return sqlite3_value_type(argv_[i]) == SQLITE_FLOAT; }
+    std::int64_t Integer(int i) const { return sqlite3_value_int64(argv_[i]); }
+    // A value that the function producing it marked as a DATE (SYSDATE, TO_DATE, ora_date,
+    // TRUNC of a date...). Unmarked numbers are numbers: a column read from a table carries no
+    // mark, so only a format model tells that it holds a date.
+    bool IsDate(int i) const;
+    std::string_view RawText(int i) const;
+
+    // Implicit TO_CHAR: numbers with the session's decimal character, marked dates through the
+    // session's date format, text as it is.
+    std::string Text(int i) const;
+    // Implicit TO_NUMBER (ORA-01722 for text that is no number).
+    Decimal Number(int i) const;
+    // Implicit TO_NUMBER as a double, without the exact decimal detour for numbers.
+    double Double(int i) const;
+    // A numeric argument truncated toward zero, for positions, lengths and counts; clamped to
+    // the int range so that no input can overflow the arithmetic of the callers.
+    long long WholeNumber(int i) const;
+    // A numeric argument as a day count.
+    double DayCount(int i) const;
+
+    const NlsSettings& Nls() const;
+    const DateFormat& SessionDateFormat() const;
+
+    // A value built once per statement from a constant argument (a format model), kept by
+    // SQLite with the prepared statement.
+    template <class T>
+    std::shared_ptr<const T> Compiled(int i, T (*build)(std::string_view)) const;
+
+    void ReturnNull() { sqlite3_result_null(context_); }
+    void ReturnText(std::string_view text);
+    void ReturnNumber(const Decimal& value);
+    void ReturnDouble(double value);
+    void ReturnInteger(std::int64_t value) { sqlite3_result_int64(context_, value); }
+    void ReturnDate(double dayCount);
+    void ReturnArg(int i) { sqlite3_result_value(context_, argv_[i]); }
+
+  private:
+    ConnectionState& State() const;
+    sqlite3* Db() const { return sqlite3_context_db_handle(context_); }
+
+    sqlite3_context* context_;
+    int argc_;
+    sqlite3_value** argv_;
+};
+
+template <class T>
+std::shared_ptr<const T> FunctionCall::Compiled(int i, T (*build)(std::string_view)) const {
+    using Holder = std::shared_ptr<const T>;
+    if (const auto* cached = static_cast<Holder*>(sqlite3_get_auxdata(context_, i))) {
+        return *cached;
+    }
+    auto built = std::make_shared<const T>(build(RawText(i)));
+    // SQLite may drop the copy at once (an argument that is no constant); ours stays valid.
+    sqlite3_set_auxdata(context_, i, new Holder(built),
+                        [](void* holder) { delete static_cast<Holder*>(holder); });
+    return built;
+}
+
+using SqliteFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
+
+// The SQLite entry point of a handler: Oracle errors become the statement's error message.
+template <void (*Handler)(FunctionCall&)>
+void Invoke(sqlite3_context* context, int argc, sqlite3_value** argv) noexcept {
+    try {
+        FunctionCall call(context, argc, argv);
+        Handler(call);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
+struct FunctionSpec {
+    const char* name;
+    int minArgs;
+    int maxArgs;  // -1: any number, checked by the handler
+    SqliteFunction entry;
+};
+
+}  // namespace oracle

@@ -1,0 +1,62 @@
+// Installs the ora_* functions on a connection, with the connection settings Oracle semantics
+// need: LIKE that tells letter case apart, and no loading of extensions.
+#include "oracle/functions/Functions.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "oracle/functions/Registry.h"
+
+namespace oracle {
+namespace {
+
+using SharedState = std::shared_ptr<ConnectionState>;
+
+// Dates pass from one function to the next marked with a subtype; newer SQLite releases want
+// functions that set one to say so.
+#ifdef SQLITE_RESULT_SUBTYPE
+constexpr int kSubtypeFlags = SQLITE_SUBTYPE | SQLITE_RESULT_SUBTYPE;
+#else
+constexpr int kSubtypeFlags = SQLITE_SUBTYPE;
+#endif
+
+void Register(sqlite3* db, const FunctionSpec& spec, int argCount, const SharedState& state) {
+    // Every registration holds the connection's state; SQLite deletes the holder when the
+    // function is replaced or the connection closes, also when the registration fails.
+    const int rc = sqlite3_create_function_v2(
+        db, spec.name, argCount, SQLITE_UTF8 | SQLITE_INNOCUOUS | kSubtypeFlags,
+        new SharedState(state), spec.entry, nullptr, nullptr,
+        [](void* holder) { delete static_cast<SharedState*>(holder); });
+    if (rc != SQLITE_OK) {
+        throw std::runtime_error(std::string("registering ") + spec.name + ": " +
+                                 sqlite3_errmsg(db));
+    }
+}
+
+}  // namespace
+
+void RegisterFunctions(sqlite3* db) {
+    // Lookup SQL may come from outside the module; it must not load code into the process.
+    sqlite3_enable_load_extension(db, 0);
+    // Oracle's LIKE compares letter case; SQLite's does not unless told so.
+    if (sqlite3_exec(db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr) !=
+        SQLITE_OK) {
+        throw std::runtime_error(std::string("case-sensitive LIKE: ") + sqlite3_errmsg(db));
+    }
+    const auto state = std::make_shared<ConnectionState>();
+    for (const auto family : {StringFunctions(), PadTrimFunctions(), ConversionFunctions(),
+                              ArithmeticFunctions(), NullFunctions()}) {
+        for (const FunctionSpec& spec : family) {
+            if (spec.maxArgs < 0) {
+                Register(db, spec, -1, state);
+                continue;
+            }
+            for (int argCount = spec.minArgs; argCount <= spec.maxArgs; ++argCount) {
+                Register(db, spec, argCount, state);
+            }
+        }
+    }
+}
+
+}  // namespace oracle

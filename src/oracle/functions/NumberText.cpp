@@ -1,0 +1,40 @@
+// Number <-> text without a format model.
+#include "oracle/functions/NumberText.h"
+
+#include "oracle/functions/OracleError.h"
+
+namespace oracle {
+namespace {
+
+// Oracle writes a number in at most 40 characters before it turns to scientific notation.
+constexpr std::size_t kLongestPlainText = 40;
+
+}  // namespace
+
+std::string NumberToText(const Decimal& value, char decimalChar) {
+    if (value.IsZero()) {
+        return "0";
+    }
+    std::string text = value.negative ? "-" : "";
+    text += value.IntegerDigits();
+    const int fractionCount = static_cast<int>(value.digits.size()) - value.pointPos;
+    if (fractionCount > 0) {
+        text += decimalChar;
+        text += value.FractionDigits(fractionCount);
+    }
+    if (text.size() > kLongestPlainText) {
+        throw UnsupportedError("number " + text.substr(0, 12) +
+                               "... needs scientific notation, which is not supported");
+    }
+    return text;
+}
+
+Decimal TextToNumber(std::string_view text, char decimalChar) {
+    const auto parsed = ParseDecimal(text, decimalChar);
+    if (!parsed) {
+        throw OracleError(ora::kInvalidNumber);
+    }
+    return *parsed;
+}
+
+}  // namespace oracle

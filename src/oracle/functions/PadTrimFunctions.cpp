@@ -1,0 +1,114 @@
+// LPAD, RPAD, TRIM, LTRIM and RTRIM with Oracle's rules: lengths in characters, numbers converted
+// to text the Oracle way (LPAD(5, 3, 0) is '005'), NULL for an empty result or a NULL or empty
+// pad or trim set.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "oracle/functions/Registry.h"
+#include "oracle/functions/Utf8.h"
+
+namespace oracle {
+namespace {
+
+// Oracle's VARCHAR2 limit in SQL; LPAD and RPAD return at most this many characters, which also
+// keeps a huge length argument from exhausting memory.
+constexpr long long kLongestText = 4000;
+
+// LPAD/RPAD(s, n [, pad]): s filled with repetitions of pad up to n characters, or cut to its
+// first n characters.
+template <bool PadLeft>
+void Pad(FunctionCall& call) {
+    if (call.AnyNull()) {
+        call.ReturnNull();
+        return;
+    }
+    const long long width = std::min(call.WholeNumber(1), kLongestText);
+    if (width < 1) {
+        call.ReturnNull();
+        return;
+    }
+    const std::string text = call.Text(0);
+    const auto target = static_cast<std::size_t>(width);
+    const std::size_t length = utf8::Length(text);
+    if (length >= target) {
+        call.ReturnText(std::string_view(text).substr(0, utf8::Offset(text, target)));
+        return;
+    }
+    const std::string padText = call.ArgCount() == 3 ? call.Text(2) : std::string(" ");
+    const auto pad = utf8::Chars(padText);
+    std::string fill;
+    for (std::size_t i = 0; i < target - length; ++i) {
+        fill += pad[i % pad.size()];
+    }
+    call.ReturnText(PadLeft ? fill + text : text + fill);
+}
+
+bool InSet(const std::vector<std::string_view>& set, std::string_view ch) {
+    return std::find(set.begin(), set.end(), ch) != set.end();
+}
+
+// Removes the characters of `set` from the chosen ends of `text`.
+std::string_view Stripped(std::string_view text, const std::vector<std::string_view>& set,
+                          bool leading, bool trailing) {
+    auto chars = utf8::Chars(text);
+    std::size_t first = 0;
+    std::size_t last = chars.size();
+    while (leading && first < last && InSet(set, chars[first])) {
+        ++first;
+    }
+    while (trailing && last > first && InSet(set, chars[last - 1])) {
+        --last;
+    }
+    if (first == last) {
+        return {};
+    }
+    const auto begin = static_cast<std::size_t>(chars[first].data() - text.data());
+    const auto end =
+        static_cast<std::size_t>(chars[last - 1].data() - text.data()) + chars[last - 1].size();
+    return text.substr(begin, end - begin);
+}
+
+// TRIM(s): blanks off both ends.
+void Trim(FunctionCall& call) {
+    if (call.IsNull(0)) {
+        call.ReturnNull();
+        return;
+    }
+    const std::string text = call.Text(0);
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        call.ReturnNull();
+        return;
+    }
+    call.ReturnText(std::string_view(text).substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+// LTRIM/RTRIM(s [, set]): the characters of set (default a blank) off one end.
+template <bool Leading>
+void TrimEnd(FunctionCall& call) {
+    if (call.AnyNull()) {
+        call.ReturnNull();
+        return;
+    }
+    const std::string text = call.Text(0);
+    const std::string setText = call.ArgCount() == 2 ? call.Text(1) : std::string(" ");
+    call.ReturnText(Stripped(text, utf8::Chars(setText), Leading, !Leading));
+}
+
+constexpr std::array kFunctions = {
+    FunctionSpec{"ora_lpad", 2, 3, Invoke<Pad<true>>},
+    FunctionSpec{"ora_rpad", 2, 3, Invoke<Pad<false>>},
+    FunctionSpec{"ora_trim", 1, 1, Invoke<Trim>},
+    FunctionSpec{"ora_ltrim", 1, 2, Invoke<TrimEnd<true>>},
+    FunctionSpec{"ora_rtrim", 1, 2, Invoke<TrimEnd<false>>},
+};
+
+}  // namespace
+
+std::span<const FunctionSpec> PadTrimFunctions() {
+    return kFunctions;
+}
+
+}  // namespace oracle

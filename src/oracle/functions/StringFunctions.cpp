@@ -1,0 +1,181 @@
+// Oracle's string functions that count in characters: ||, SUBSTR, INSTR, LENGTH, UPPER, LOWER,
+// REPLACE, TRANSLATE. A NULL argument gives NULL (except for ||), and so does an empty result.
+#include <array>
+#include <optional>
+
+#include "oracle/functions/CaseMapping.h"
+#include "oracle/functions/OracleError.h"
+#include "oracle/functions/Registry.h"
+#include "oracle/functions/Utf8.h"
+
+namespace oracle {
+namespace {
+
+// a || b: NULL operands count as empty text.
+void Concat(FunctionCall& call) {
+    std::string text = call.IsNull(0) ? std::string() : call.Text(0);
+    if (!call.IsNull(1)) {
+        text += call.Text(1);
+    }
+    call.ReturnText(text);
+}
+
+// SUBSTR(s, position [, length]): position 1-based, 0 counts as 1, negative counts from the end.
+void Substr(FunctionCall& call) {
+    if (call.AnyNull()) {
+        call.ReturnNull();
+        return;
+    }
+    const std::string text = call.Text(0);
+    const auto length = static_cast<long long>(utf8::Length(text));
+    long long position = call.WholeNumber(1);
+    if (position == 0) {
+        position = 1;
+    } else if (position < 0) {
+        position += length + 1;
+    }
+    const long long count = call.ArgCount() == 3 ? call.WholeNumber(2) : length;
+    if (position < 1 || position > length || count < 1) {
+        call.ReturnNull();
+        return;
+    }
+    const std::size_t begin = utf8::Offset(text, static_cast<std::size_t>(position - 1));
+    const std::size_t end =
+        begin + utf8::Offset(std::string_view(text).substr(begin), static_cast<std::size_t>(count));
+    call.ReturnText(std::string_view(text).substr(begin, end - begin));
+}
+
+// Byte offset of the `occurrence`-th match of `sought` from byte `from`, forward or backward.
+// Matches may overlap. Valid UTF-8 never matches inside a character.
+std::optional<std::size_t> FindOccurrence(std::string_view text, std::string_view sought,
+                                          std::size_t from, bool backward, long long occurrence) {
+    for (;;) {
+        const std::size_t at = backward ? text.rfind(sought, from) : text.find(sought, from);
+        if (at == std::string_view::npos) {
+            return std::nullopt;
+        }
+        if (--occurrence == 0) {
+            return at;
+        }
+        if (backward && at == 0) {
+            return std::nullopt;
+        }
+        from = backward ? at - 1 : at + utf8::CharSize(text, at);
+    }
+}
+
+// INSTR(s, sub [, position [, occurrence]]): character position of the occurrence, 0 if none.
+// A negative position searches backward, starting that many characters from the end.
+void Instr(FunctionCall& call) {
+    if (call.AnyNull()) {
+        call.ReturnNull();
+        return;
+    }
+    const std::string text = call.Text(0);
+    const std::string sought = call.Text(1);
+    const long long position = call.ArgCount() >= 3 ? call.WholeNumber(2) : 1;
+    const long long occurrence = call.ArgCount() == 4 ? call.WholeNumber(3) : 1;
+    if (occurrence < 1) {
+        throw OracleError("ORA-01428: argument '" + std::to_string(occurrence) +
+                          "' is out of range");
+    }
+    const auto length = static_cast<long long>(utf8::Length(text));
+    if (position == 0 || position > length || -position > length) {
+        call.ReturnInteger(0);
+        return;
+    }
+    const bool backward = position < 0;
+    const auto startChar = static_cast<std::size_t>(backward ? length + position : position - 1);
+    const auto found =
+        FindOccurrence(text, sought, utf8::Offset(text, startChar), backward, occurrence);
+    const auto charsBefore = found ? utf8::Length(std::string_view(text).substr(0, *found)) : 0;
+    call.ReturnInteger(found ? static_cast<std::int64_t>(charsBefore) + 1 : 0);
+}
+
+void Length(FunctionCall& call) {
+    if (call.IsNull(0)) {
+        call.ReturnNull();
+        return;
+    }
+    call.ReturnInteger(static_cast<std::int64_t>(utf8::Length(call.Text(0))));
+}
+
+template <std::string (*Map)(std::string_view)>
+void MapCase(FunctionCall& call) {
+    if (call.IsNull(0)) {
+        call.ReturnNull();
+        return;
+    }
+    call.ReturnText(Map(call.Text(0)));
+}
+
+// REPLACE(s, search [, replacement]): a NULL search leaves s as it is, a NULL replacement removes.
+void Replace(FunctionCall& call) {
+    if (call.IsNull(0)) {
+        call.ReturnNull();
+        return;
+    }
+    std::string text = call.Text(0);
+    if (call.IsNull(1)) {
+        call.ReturnText(text);
+        return;
+    }
+    const std::string search = call.Text(1);
+    const std::string replacement =
+        call.ArgCount() == 3 && !call.IsNull(2) ? call.Text(2) : std::string();
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(search, from)) != std::string::npos;) {
+        out.append(text, from, at - from);
+        out += replacement;
+        from = at + search.size();
+    }
+    out.append(text, from);
+    call.ReturnText(out);
+}
+
+// TRANSLATE(s, from, to): each character of `from` becomes the one at the same place in `to`,
+// or is removed when `to` is shorter; the first occurrence in `from` decides.
+void Translate(FunctionCall& call) {
+    if (call.AnyNull()) {
+        call.ReturnNull();
+        return;
+    }
+    const std::string text = call.Text(0);
+    const std::string fromText = call.Text(1);
+    const std::string toText = call.Text(2);
+    const auto from = utf8::Chars(fromText);
+    const auto to = utf8::Chars(toText);
+    std::string out;
+    for (const std::string_view ch : utf8::Chars(text)) {
+        std::size_t i = 0;
+        while (i < from.size() && from[i] != ch) {
+            ++i;
+        }
+        if (i == from.size()) {
+            out += ch;
+        } else if (i < to.size()) {
+            out += to[i];
+        }
+    }
+    call.ReturnText(out);
+}
+
+constexpr std::array kFunctions = {
+    FunctionSpec{"ora_concat", 2, 2, Invoke<Concat>},
+    FunctionSpec{"ora_substr", 2, 3, Invoke<Substr>},
+    FunctionSpec{"ora_instr", 2, 4, Invoke<Instr>},
+    FunctionSpec{"ora_length", 1, 1, Invoke<Length>},
+    FunctionSpec{"ora_upper", 1, 1, Invoke<MapCase<ToUpper>>},
+    FunctionSpec{"ora_lower", 1, 1, Invoke<MapCase<ToLower>>},
+    FunctionSpec{"ora_replace", 2, 3, Invoke<Replace>},
+    FunctionSpec{"ora_translate", 3, 3, Invoke<Translate>},
+};
+
+}  // namespace
+
+std::span<const FunctionSpec> StringFunctions() {
+    return kFunctions;
+}
+
+}  // namespace oracle

@@ -1,0 +1,67 @@
+// NLS settings stored as the rows NLS_NUMERIC_CHARACTERS (decimal then group character, as Oracle
+// writes that parameter) and NLS_DATE_FORMAT of the session table.
+#include "oracle/session/Nls.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+#include "oracle/functions/DateFormat.h"
+#include "oracle/functions/OracleError.h"
+#include "oracle/session/SessionTable.h"
+
+namespace oracle {
+namespace {
+
+constexpr const char* kNumericCharacters = "NLS_NUMERIC_CHARACTERS";
+constexpr const char* kDateFormat = "NLS_DATE_FORMAT";
+
+bool IsAllowedNumericCharacter(char c) {
+    const bool printableAscii = c > ' ' && c < 0x7F;
+    const bool reserved = (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '<' || c == '>';
+    return printableAscii && !reserved;
+}
+
+}  // namespace
+
+NlsSettings GetNls(sqlite3* db) {
+    NlsSettings nls;
+    const auto values = ReadSessionValues(db);
+    if (const auto it = values.find(kNumericCharacters);
+        it != values.end() && it->second.size() == 2) {
+        nls.decimal = it->second[0];
+        nls.group = it->second[1];
+    }
+    if (const auto it = values.find(kDateFormat); it != values.end() && !it->second.empty()) {
+        nls.dateFormat = it->second;
+    }
+    return nls;
+}
+
+void SetNls(sqlite3* db, const NlsSettings& nls) {
+    if (!IsAllowedNumericCharacter(nls.decimal) || !IsAllowedNumericCharacter(nls.group) ||
+        nls.decimal == nls.group) {
+        throw std::invalid_argument("ORA-12705: invalid NLS_NUMERIC_CHARACTERS '" +
+                                    std::string{nls.decimal, nls.group} + "'");
+    }
+    try {
+        DateFormat::Parse(nls.dateFormat);
+    } catch (const OracleError& e) {
+        throw std::invalid_argument(std::string("NLS_DATE_FORMAT '") + nls.dateFormat +
+                                    "': " + e.what());
+    }
+    WriteSessionValue(db, kNumericCharacters, std::string{nls.decimal, nls.group});
+    WriteSessionValue(db, kDateFormat, nls.dateFormat);
+}
+
+const NlsSettings& NlsCache::Get(sqlite3* db) {
+    const std::int64_t changes = sqlite3_total_changes64(db);
+    if (!filled_ || changes != changesSeen_) {
+        settings_ = GetNls(db);
+        changesSeen_ = changes;
+        filled_ = true;
+    }
+    return settings_;
+}
+
+}  // namespace oracle

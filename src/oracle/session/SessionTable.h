@@ -1,0 +1,19 @@
+// The connection's session values (NLS settings, and whatever else a session carries, such as the
+// current company) as name/value rows of the TEMP table ora_session. Being in the connection
+// itself, they are shared by every party that works on it, as an Oracle session's are.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace oracle {
+
+// Every row of the session; empty on a connection where nothing was set yet.
+std::map<std::string, std::string> ReadSessionValues(sqlite3* db);
+// Creates the table on first use. Throws std::runtime_error with SQLite's message on failure.
+void WriteSessionValue(sqlite3* db, std::string_view name, std::string_view value);
+
+}  // namespace oracle
