@@ -5,8 +5,9 @@ function(velqa_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                              -Wno-sign-conversion -Werror)
     if(VELQA_SANITIZE)
-        # GCC 12 reports false -Wrestrict overlaps inside std::string when sanitizers instrument it.
-        target_compile_options(${target} PRIVATE -Wno-restrict)
+        # GCC 12 reports false -Wrestrict and -Wmaybe-uninitialized inside std::string and
+        # std::regex when sanitizers instrument them.
+        target_compile_options(${target} PRIVATE -Wno-restrict -Wno-maybe-uninitialized)
     endif()
 endfunction()
 

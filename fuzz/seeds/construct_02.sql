@@ -1,0 +1,1 @@
+UPDATE velqa.t x SET x.a = :a WHERE ROWID = :r

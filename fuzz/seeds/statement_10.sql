@@ -1,0 +1,1 @@
+select VELQA.PKG_VELQA.Get_Empresa EMPRESA from dual

@@ -1,0 +1,1 @@
+delete velqa.velqa_session where name like '*BDE*%'

@@ -1,0 +1,57 @@
+// Translate(): parse, run the passes, emit; and the cache of translations by statement text.
+#include "oracle/Translator.h"
+
+#include "oracle/emitter/Emitter.h"
+#include "oracle/emitter/ResultTypes.h"
+#include "oracle/lexer/Lexer.h"
+#include "oracle/parser/Parser.h"
+#include "oracle/passes/Pass.h"
+
+namespace oracle {
+
+Translation Translate(std::string_view oracleSql) {
+    ast::Program program = Parse(oracleSql);
+    passes::RunPipeline(program);
+    Translation t;
+    for (const auto& st : program.statements) {
+        t.statements.push_back(emitter::EmitStatement(st));
+    }
+    if (!program.statements.empty()) {
+        if (auto* q = std::get_if<ast::QueryStatement>(&program.statements.back().body)) {
+            t.returnsRows = true;
+            if (auto columns = emitter::ResultColumns(*q->query)) {
+                for (const auto& c : *columns) {
+                    t.columnTypes.push_back(c.type);
+                }
+            }
+        }
+    }
+    return t;
+}
+
+namespace {
+
+// SET ROLE carries a password: its translation is made afresh each time rather than kept.
+bool CarriesSecret(std::string_view sql) {
+    auto tokens = Tokenize(sql);
+    return tokens.size() > 2 && tokens[0].IsKeyword("SET") && tokens[1].IsKeyword("ROLE");
+}
+
+}  // namespace
+
+std::shared_ptr<const Translation> TranslationCache::Get(std::string_view oracleSql) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (auto it = cache_.find(std::string(oracleSql)); it != cache_.end()) {
+            return it->second;
+        }
+    }
+    auto translation = std::make_shared<const Translation>(Translate(oracleSql));
+    if (CarriesSecret(oracleSql)) {
+        return translation;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    return cache_.emplace(std::string(oracleSql), std::move(translation)).first->second;
+}
+
+}  // namespace oracle

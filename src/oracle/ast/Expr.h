@@ -1,0 +1,80 @@
+// Expression nodes of the Oracle AST. One node type with a kind keeps the passes' tree walks
+// short; each kind documents which fields it uses.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "oracle/DialectError.h"
+
+namespace oracle::ast {
+
+struct Query;
+
+enum class ExprKind {
+    Name,         // names: dotted name as written, not yet resolved (A, T.A, S.PKG.F)
+    Call,         // names + args: function call as written, not yet resolved
+    Column,       // names: [qualifier,] column; outerJoin when marked (+)
+    BuiltinCall,  // text: SQLite function to call (ora_nvl, count); args
+    RoutineCall,  // text: qualified routine name as written (VELQA.PKG.F); args
+    String,       // text: value
+    Number,       // text: as written
+    Null,
+    Bind,       // text: name without colon; bindIndex: 1-based occurrence in the statement text
+    Star,       // names: optional qualifier of T.*; COUNT(*) argument when names is empty
+    Sysdate,    // SYSDATE
+    Rownum,     // ROWNUM before the ROWNUM pass rewrites it
+    RowNumber,  // numbering of the rows of its query block (what ROWNUM becomes in a select list)
+    RowId,      // names: optional qualifier; the row's identity
+    Unary,      // text: "-", "+" or "NOT"; args[0]
+    Binary,     // text: operator (AND OR = <> < > <= >= + - * / ||); args[0], args[1]
+    IsNull,     // args[0]; negated for IS NOT NULL
+    Between,    // args: tested, low, high; negated
+    InList,     // args: tested, items...; negated
+    InQuery,    // args[0]; query; negated
+    Like,       // args: tested, pattern[, escape]; negated
+    Exists,     // query
+    Case,       // args: [operand,] when, then, ... [, else]; caseOperand, caseElse
+    Subquery,   // query: scalar subquery
+};
+
+struct Expr;
+using ExprPtr = std::unique_ptr<Expr>;
+
+struct Expr {
+    Expr();
+    Expr(ExprKind k, SourcePos p);
+    Expr(Expr&&) noexcept;
+    Expr& operator=(Expr&&) noexcept;
+    ~Expr();
+
+    ExprKind kind = ExprKind::Null;
+    SourcePos pos;
+    std::vector<std::string> names;
+    std::string text;
+    std::vector<ExprPtr> args;
+    std::unique_ptr<Query> query;
+    int bindIndex = 0;
+    int height = 1;  // levels of the tree below and including this node; bounds recursion
+    bool negated = false;
+    bool outerJoin = false;
+    bool caseOperand = false;
+    bool caseElse = false;
+};
+
+ExprPtr MakeExpr(ExprKind kind, SourcePos pos);
+ExprPtr MakeExpr(ExprKind kind, SourcePos pos, std::string text);
+// A binary node over two operands; its height follows theirs.
+ExprPtr MakeBinary(std::string op, ExprPtr left, ExprPtr right);
+// Copy of a node without children or subquery (a column, literal, bind variable).
+ExprPtr CopyLeaf(const Expr& leaf);
+// Recomputes `height` from the children and the subquery.
+void UpdateHeight(Expr& e);
+
+// The conjuncts of an AND tree, left to right; the tree is consumed.
+std::vector<ExprPtr> SplitConjuncts(ExprPtr condition);
+// The AND of the conjuncts, or null when there are none.
+ExprPtr JoinConjuncts(std::vector<ExprPtr> conjuncts);
+
+}  // namespace oracle::ast

@@ -1,0 +1,65 @@
+// Query nodes of the Oracle AST: SELECT blocks, their FROM sources, compound queries.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "oracle/ast/Expr.h"
+
+namespace oracle::ast {
+
+enum class JoinKind {
+    Inner,  // comma-separated or [INNER] JOIN; its conditions sit in `on` or in WHERE
+    Left,   // LEFT JOIN ... ON, or a table outer-joined with (+)
+};
+
+struct TableRef {
+    SourcePos pos;
+    std::string schema;  // empty when unqualified
+    std::string name;    // table name; empty for an inline view
+    std::unique_ptr<Query> subquery;
+    std::string alias;  // empty when none was written
+    JoinKind join = JoinKind::Inner;
+    bool explicitJoin = false;  // written as JOIN ... ON (kept where it stands)
+    std::vector<ExprPtr> on;    // conjuncts of the join condition
+
+    // The name that columns use to refer to this source: the alias, else the bare table name.
+    const std::string& Reference() const { return alias.empty() ? name : alias; }
+};
+
+struct SelectItem {
+    ExprPtr expr;
+    std::string alias;  // as Oracle names the column: upper-cased unless quoted
+    bool hasAlias = false;
+};
+
+struct OrderItem {
+    ExprPtr expr;
+    bool descending = false;
+    enum class Nulls { Default, First, Last } nulls = Nulls::Default;
+};
+
+struct Select {
+    SourcePos pos;
+    bool distinct = false;
+    std::vector<SelectItem> items;
+    std::vector<TableRef> from;
+    ExprPtr where;
+    std::vector<ExprPtr> groupBy;
+    ExprPtr having;
+    ExprPtr limit;                // row limit, set by the ROWNUM pass
+    bool fixedJoinOrder = false;  // inner sources are joined in the order given (CROSS JOIN)
+};
+
+enum class SetOperator { UnionAll, Union, Minus, Intersect };
+
+struct Query {
+    SourcePos pos;
+    std::vector<Select> branches;        // one, or the operands of the set operators
+    std::vector<SetOperator> operators;  // operators[i] joins branches[i] and branches[i + 1]
+    std::vector<OrderItem> orderBy;
+    int height = 1;  // levels of the tree below and including this query, as Expr::height
+};
+
+}  // namespace oracle::ast

@@ -1,0 +1,161 @@
+// Expressions in SQLite syntax. Oracle's || and / become ora_concat and ora_div, which carry
+// Oracle's NULL and exact-division rules; built-ins are already mapped to ora_* by the passes.
+// Parentheses follow SQLite's precedence, which differs from Oracle's (|| binds tighter there).
+#include "oracle/RoutineName.h"
+#include "oracle/emitter/Emitter.h"
+#include "oracle/emitter/ExprWriter.h"
+#include "oracle/emitter/SqliteNames.h"
+
+namespace oracle::emitter {
+
+using ast::Expr;
+using ast::ExprKind;
+
+namespace {
+
+enum Precedence { kOr = 1, kAnd, kNot, kCompare, kAdd, kMultiply, kUnary, kPrimary };
+
+Precedence BinaryPrecedence(const std::string& op) {
+    if (op == "OR") {
+        return kOr;
+    }
+    if (op == "AND") {
+        return kAnd;
+    }
+    if (op == "+" || op == "-") {
+        return kAdd;
+    }
+    if (op == "*") {
+        return kMultiply;
+    }
+    return kCompare;
+}
+
+}  // namespace
+
+struct ExprWriter::Text {
+    std::string sql;
+    int precedence;
+};
+
+std::string ExprWriter::Write(const Expr& e) {
+    return Emit(e).sql;
+}
+
+std::string ExprWriter::Operand(const Expr& e, int atLeast) {
+    Text t = Emit(e);
+    return t.precedence >= atLeast ? t.sql : "(" + t.sql + ")";
+}
+
+std::string ExprWriter::List(const std::vector<ast::ExprPtr>& args, std::size_t from) {
+    std::string out;
+    for (std::size_t k = from; k < args.size(); ++k) {
+        out += (k > from ? ", " : "") + Write(*args[k]);
+    }
+    return out;
+}
+
+std::string ExprWriter::Subquery(const ast::Query& q) {
+    return "(" + queryWriter_(q, indent_ + "  ") + ")";
+}
+
+ExprWriter::Text ExprWriter::Emit(const Expr& e) {
+    const std::string negation = e.negated ? " NOT" : "";
+    switch (e.kind) {
+        case ExprKind::Column: {
+            if (e.outerJoin) {
+                throw DialectError("unsupported: (+) outside a WHERE condition", e.pos);
+            }
+            std::string out;
+            for (const auto& n : e.names) {
+                out += (out.empty() ? "" : ".") + Identifier(n);
+            }
+            return {out, kPrimary};
+        }
+        case ExprKind::RowId:
+            return {Identifier(e.names.front()) + ".rowid", kPrimary};
+        case ExprKind::String:
+            return {StringLiteral(e.text), kPrimary};
+        case ExprKind::Number:
+            return {e.text, kPrimary};
+        case ExprKind::Null:
+            return {"NULL", kPrimary};
+        case ExprKind::Bind:
+            return {"?" + std::to_string(e.bindIndex), kPrimary};
+        case ExprKind::Star:
+            return {e.names.empty() ? "*" : Identifier(e.names.back()) + ".*", kPrimary};
+        case ExprKind::Sysdate:
+            return {"ora_sysdate()", kPrimary};
+        case ExprKind::RowNumber:
+            return {"row_number() OVER ()", kPrimary};
+        case ExprKind::BuiltinCall:
+            return {e.text + "(" + List(e.args, 0) + ")", kPrimary};
+        case ExprKind::RoutineCall:
+            return {RoutineName(e.text) + "(" + List(e.args, 0) + ")", kPrimary};
+        case ExprKind::Unary:
+            if (e.text == "NOT") {
+                return {"NOT " + Operand(*e.args[0], kNot), kNot};
+            }
+            return {e.text + Operand(*e.args[0], kPrimary), kUnary};
+        case ExprKind::Binary: {
+            if (e.text == "||" || e.text == "/") {
+                const char* fn = e.text == "||" ? "ora_concat(" : "ora_div(";
+                return {fn + List(e.args, 0) + ")", kPrimary};
+            }
+            const Precedence p = BinaryPrecedence(e.text);
+            // Left-associative: an operand on the right of the same level keeps its parentheses.
+            const int left = p == kCompare ? kAdd : p;
+            const int right = p == kCompare ? kAdd : p + 1;
+            const bool associative = e.text == "AND" || e.text == "OR";
+            return {Operand(*e.args[0], left) + " " + e.text + " " +
+                        Operand(*e.args[1], associative ? p : right),
+                    p};
+        }
+        case ExprKind::IsNull:
+            return {Operand(*e.args[0], kAdd) + " IS" + negation + " NULL", kCompare};
+        case ExprKind::Between:
+            return {Operand(*e.args[0], kAdd) + negation + " BETWEEN " + Operand(*e.args[1], kAdd) +
+                        " AND " + Operand(*e.args[2], kAdd),
+                    kCompare};
+        case ExprKind::InList:
+            return {Operand(*e.args[0], kAdd) + negation + " IN (" + List(e.args, 1) + ")",
+                    kCompare};
+        case ExprKind::InQuery:
+            return {Operand(*e.args[0], kAdd) + negation + " IN " + Subquery(*e.query), kCompare};
+        case ExprKind::Like: {
+            std::string out =
+                Operand(*e.args[0], kAdd) + negation + " LIKE " + Operand(*e.args[1], kAdd);
+            if (e.args.size() > 2) {
+                out += " ESCAPE " + Operand(*e.args[2], kAdd);
+            }
+            return {out, kCompare};
+        }
+        case ExprKind::Exists:
+            return {"EXISTS " + Subquery(*e.query), kPrimary};
+        case ExprKind::Subquery:
+            return {Subquery(*e.query), kPrimary};
+        case ExprKind::Case: {
+            std::string out = "CASE";
+            std::size_t k = 0;
+            if (e.caseOperand) {
+                out += " " + Write(*e.args[k++]);
+            }
+            const std::size_t pairsEnd = e.args.size() - (e.caseElse ? 1 : 0);
+            for (; k < pairsEnd; k += 2) {
+                out += " WHEN " + Write(*e.args[k]) + " THEN " + Write(*e.args[k + 1]);
+            }
+            if (e.caseElse) {
+                out += " ELSE " + Write(*e.args.back());
+            }
+            return {out + " END", kPrimary};
+        }
+        case ExprKind::Rownum:
+            throw DialectError("unsupported: ROWNUM in this position", e.pos);
+        case ExprKind::Name:
+        case ExprKind::Call:
+            break;
+    }
+    throw DialectError("internal: unresolved name reached the emitter", e.pos);
+}
+
+}  // namespace oracle::emitter

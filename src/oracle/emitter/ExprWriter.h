@@ -1,0 +1,32 @@
+// The expression half of the emitter; queries nested in expressions go back to the query half
+// through a callback, so that the two halves stay in their own files.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "oracle/ast/Query.h"
+
+namespace oracle::emitter {
+
+using QueryWriter = std::function<std::string(const ast::Query&, const std::string& indent)>;
+
+class ExprWriter {
+  public:
+    ExprWriter(QueryWriter queryWriter, std::string indent)
+        : queryWriter_(std::move(queryWriter)), indent_(std::move(indent)) {}
+
+    std::string Write(const ast::Expr& e);
+
+  private:
+    struct Text;
+    Text Emit(const ast::Expr& e);
+    std::string Operand(const ast::Expr& e, int atLeast);
+    std::string List(const std::vector<ast::ExprPtr>& args, std::size_t from);
+    std::string Subquery(const ast::Query& q);
+
+    QueryWriter queryWriter_;
+    std::string indent_;
+};
+
+}  // namespace oracle::emitter

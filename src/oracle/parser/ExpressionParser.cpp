@@ -1,0 +1,300 @@
+// Expressions and conditions, by Oracle's precedence: OR, AND, NOT, comparisons and predicates,
+// + - ||, * /, unary signs, primaries.
+#include "oracle/ast/Query.h"
+#include "oracle/parser/ParserCore.h"
+
+namespace oracle::parser {
+
+using ast::ExprKind;
+using ast::ExprPtr;
+using ast::MakeExpr;
+
+ExprPtr ParserCore::ParseExpr() {
+    return ParseOr();
+}
+
+ExprPtr ParserCore::ParseOr() {
+    ExprPtr left = ParseAnd();
+    while (AcceptKeyword("OR")) {
+        left = ast::MakeBinary("OR", std::move(left), ParseAnd());
+        CheckHeight(*left);
+    }
+    return left;
+}
+
+ExprPtr ParserCore::ParseAnd() {
+    ExprPtr left = ParseNot();
+    while (AcceptKeyword("AND")) {
+        left = ast::MakeBinary("AND", std::move(left), ParseNot());
+        CheckHeight(*left);
+    }
+    return left;
+}
+
+ExprPtr ParserCore::ParseNot() {
+    if (!Peek().IsKeyword("NOT")) {
+        return ParseComparison();
+    }
+    Nesting guard(*this);
+    auto e = MakeExpr(ExprKind::Unary, Next().pos, "NOT");
+    e->args.push_back(ParseNot());
+    ast::UpdateHeight(*e);
+    return e;
+}
+
+ExprPtr ParserCore::ParseComparison() {
+    ExprPtr left = ParseAdditive();
+    for (std::string_view op : {"=", "<>", "!=", "^=", "<", ">", "<=", ">="}) {
+        if (Peek().IsOperator(op)) {
+            Next();
+            for (std::string_view quantifier : {"ANY", "SOME", "ALL"}) {
+                RefuseIfKeyword(quantifier, "comparison with " + std::string(quantifier));
+            }
+            const bool notEqual = op == "!=" || op == "^=";
+            auto e = ast::MakeBinary(notEqual ? "<>" : std::string(op), std::move(left),
+                                     ParseAdditive());
+            CheckHeight(*e);
+            return e;
+        }
+    }
+    if (AcceptKeyword("IS")) {
+        auto e = MakeExpr(ExprKind::IsNull, left->pos);
+        e->negated = AcceptKeyword("NOT");
+        ExpectKeyword("NULL");
+        e->args.push_back(std::move(left));
+        ast::UpdateHeight(*e);
+        return e;
+    }
+    const bool negated =
+        Peek().IsKeyword("NOT") &&
+        (Peek(1).IsKeyword("LIKE") || Peek(1).IsKeyword("BETWEEN") || Peek(1).IsKeyword("IN"));
+    if (negated) {
+        Next();
+    }
+    if (Peek().IsKeyword("LIKE") || Peek().IsKeyword("BETWEEN") || Peek().IsKeyword("IN")) {
+        return Predicate(std::move(left), negated);
+    }
+    return left;
+}
+
+ExprPtr ParserCore::Predicate(ExprPtr tested, bool negated) {
+    const Token& keyword = Next();
+    ExprPtr e;
+    if (keyword.value == "LIKE") {
+        e = MakeExpr(ExprKind::Like, tested->pos);
+        e->args.push_back(std::move(tested));
+        e->args.push_back(ParseAdditive());
+        if (AcceptKeyword("ESCAPE")) {
+            e->args.push_back(ParseAdditive());
+        }
+    } else if (keyword.value == "BETWEEN") {
+        e = MakeExpr(ExprKind::Between, tested->pos);
+        e->args.push_back(std::move(tested));
+        e->args.push_back(ParseAdditive());
+        ExpectKeyword("AND");
+        e->args.push_back(ParseAdditive());
+    } else {
+        ExpectOperator("(");
+        Nesting guard(*this);
+        if (Peek().IsKeyword("SELECT") || Peek().IsKeyword("WITH")) {
+            e = MakeExpr(ExprKind::InQuery, tested->pos);
+            e->args.push_back(std::move(tested));
+            e->query = ParseQuery();
+        } else {
+            e = MakeExpr(ExprKind::InList, tested->pos);
+            e->args.push_back(std::move(tested));
+            do {
+                e->args.push_back(ParseExpr());
+            } while (AcceptOperator(","));
+        }
+        ExpectOperator(")");
+    }
+    e->negated = negated;
+    ast::UpdateHeight(*e);
+    CheckHeight(*e);
+    return e;
+}
+
+ExprPtr ParserCore::ParseAdditive() {
+    ExprPtr left = ParseMultiplicative();
+    for (;;) {
+        const Token& t = Peek();
+        if (!(t.IsOperator("+") || t.IsOperator("-") || t.IsOperator("||"))) {
+            return left;
+        }
+        std::string op = Next().value;
+        left = ast::MakeBinary(std::move(op), std::move(left), ParseMultiplicative());
+        CheckHeight(*left);
+    }
+}
+
+ExprPtr ParserCore::ParseMultiplicative() {
+    ExprPtr left = ParseUnary();
+    while (Peek().IsOperator("*") || Peek().IsOperator("/")) {
+        std::string op = Next().value;
+        left = ast::MakeBinary(std::move(op), std::move(left), ParseUnary());
+        CheckHeight(*left);
+    }
+    return left;
+}
+
+ExprPtr ParserCore::ParseUnary() {
+    if (!(Peek().IsOperator("-") || Peek().IsOperator("+"))) {
+        return ParsePrimary();
+    }
+    Nesting guard(*this);
+    const Token& sign = Next();
+    auto e = MakeExpr(ExprKind::Unary, sign.pos, sign.value);
+    e->args.push_back(ParseUnary());
+    ast::UpdateHeight(*e);
+    return e;
+}
+
+ExprPtr ParserCore::ParsePrimary() {
+    Nesting guard(*this);
+    const Token& t = Peek();
+    switch (t.kind) {
+        case TokenKind::Number:
+            return MakeExpr(ExprKind::Number, t.pos, Next().value);
+        case TokenKind::String:
+            return MakeExpr(ExprKind::String, t.pos, Next().value);
+        case TokenKind::BindVariable: {
+            auto e = MakeExpr(ExprKind::Bind, t.pos, Next().value);
+            e->bindIndex = ++binds_;
+            return e;
+        }
+        case TokenKind::QuotedIdentifier:
+            return ParseNameOrCall();
+        case TokenKind::Operator:
+            if (t.IsOperator("(")) {
+                return ParseParenthesized();
+            }
+            Fail("an expression");
+        case TokenKind::Identifier:
+            break;
+        case TokenKind::End:
+            Fail("an expression");
+    }
+    if (t.IsKeyword("NULL")) {
+        return MakeExpr(ExprKind::Null, Next().pos);
+    }
+    if (t.IsKeyword("CASE")) {
+        return ParseCase();
+    }
+    if (t.IsKeyword("EXISTS")) {
+        auto e = MakeExpr(ExprKind::Exists, Next().pos);
+        ExpectOperator("(");
+        e->query = ParseQuery();
+        ExpectOperator(")");
+        ast::UpdateHeight(*e);
+        CheckHeight(*e);
+        return e;
+    }
+    for (std::string_view typed : {"DATE", "TIMESTAMP", "INTERVAL"}) {
+        if (t.IsKeyword(typed) && Peek(1).kind == TokenKind::String) {
+            Unsupported(std::string(typed) + " literal", t.pos);
+        }
+    }
+    RefuseIfKeyword("PRIOR", "PRIOR");
+    if (IsReservedWord(t.value)) {
+        Fail("an expression");
+    }
+    return ParseNameOrCall();
+}
+
+ExprPtr ParserCore::ParseParenthesized() {
+    const SourcePos open = Next().pos;
+    if (Peek().IsKeyword("SELECT") || Peek().IsKeyword("WITH")) {
+        auto e = MakeExpr(ExprKind::Subquery, open);
+        e->query = ParseQuery();
+        ExpectOperator(")");
+        ast::UpdateHeight(*e);
+        CheckHeight(*e);
+        return e;
+    }
+    ExprPtr inner = ParseExpr();
+    if (Peek().IsOperator(",")) {
+        Unsupported("expression list", open);
+    }
+    ExpectOperator(")");
+    return inner;
+}
+
+ExprPtr ParserCore::ParseCase() {
+    auto e = MakeExpr(ExprKind::Case, Next().pos);
+    if (!Peek().IsKeyword("WHEN")) {
+        e->caseOperand = true;
+        e->args.push_back(ParseExpr());
+    }
+    if (!Peek().IsKeyword("WHEN")) {
+        Fail("WHEN");
+    }
+    while (AcceptKeyword("WHEN")) {
+        e->args.push_back(ParseExpr());
+        ExpectKeyword("THEN");
+        e->args.push_back(ParseExpr());
+    }
+    if (AcceptKeyword("ELSE")) {
+        e->caseElse = true;
+        e->args.push_back(ParseExpr());
+    }
+    ExpectKeyword("END");
+    ast::UpdateHeight(*e);
+    CheckHeight(*e);
+    return e;
+}
+
+ExprPtr ParserCore::ParseNameOrCall() {
+    const SourcePos pos = Peek().pos;
+    auto e = MakeExpr(ExprKind::Name, pos);
+    e->names.push_back(Next().value);
+    while (Peek().IsOperator(".") &&
+           (Peek(1).kind == TokenKind::Identifier || Peek(1).kind == TokenKind::QuotedIdentifier)) {
+        Next();
+        e->names.push_back(Next().value);
+    }
+    if (Peek().IsOperator("@")) {
+        Unsupported("database link", Peek().pos);
+    }
+    if (!Peek().IsOperator("(")) {
+        return e;
+    }
+    if (Peek(1).IsOperator("+") && Peek(2).IsOperator(")")) {
+        Next();
+        Next();
+        Next();
+        e->outerJoin = true;
+        return e;
+    }
+    e->kind = ExprKind::Call;
+    e->args = ParseArguments();
+    if (Peek().IsKeyword("OVER") || Peek().IsKeyword("KEEP") || Peek().IsKeyword("WITHIN")) {
+        Unsupported("analytic function " + e->names.back(), pos);
+    }
+    ast::UpdateHeight(*e);
+    CheckHeight(*e);
+    return e;
+}
+
+std::vector<ExprPtr> ParserCore::ParseArguments() {
+    ExpectOperator("(");
+    std::vector<ExprPtr> args;
+    if (AcceptOperator(")")) {
+        return args;
+    }
+    if (Peek().IsOperator("*") && Peek(1).IsOperator(")")) {
+        args.push_back(MakeExpr(ExprKind::Star, Next().pos));
+        Next();
+        return args;
+    }
+    if (Peek().IsKeyword("DISTINCT") || Peek().IsKeyword("ALL")) {
+        Unsupported(Peek().value + " in a function call", Peek().pos);
+    }
+    do {
+        args.push_back(ParseExpr());
+    } while (AcceptOperator(","));
+    ExpectOperator(")");
+    return args;
+}
+
+}  // namespace oracle::parser

@@ -1,0 +1,50 @@
+// The rewrite passes between parser and emitter. Every pass has one signature, rewrites the
+// program in place, refuses with DialectError what it cannot express, and runs from one ordered
+// list (Pipeline.cpp).
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "oracle/ast/Statement.h"
+
+namespace oracle::passes {
+
+using PassFunction = void (*)(ast::Program&);
+
+struct Pass {
+    std::string_view name;
+    PassFunction run;
+};
+
+// The passes in the order Translate() runs them.
+const std::vector<Pass>& Pipeline();
+
+// Runs the pipeline up to and including the pass named `last` (all passes when empty); tests run
+// a prefix to see one pass at work.
+void RunPipeline(ast::Program& program, std::string_view last = {});
+
+// Turns dotted names and calls into columns, pseudo-columns, built-in and routine calls;
+// refuses unknown functions.
+void ResolveNames(ast::Program& program);
+// Oracle's empty string is NULL.
+void EmptyStringsToNull(ast::Program& program);
+// DUAL becomes an inline one-row source, so that no table is needed.
+void DualToInlineRow(ast::Program& program);
+// WHERE conditions with (+) become the ON conditions of LEFT JOINs.
+void OuterJoinsToLeftJoins(ast::Program& program);
+// A LEFT JOIN whose rows another WHERE condition can only satisfy when not NULL is inner.
+void NullRejectedOuterJoinsToInner(ast::Program& program);
+// Inner sources first (from a key-filtered one, in fixed order), then each LEFT JOIN after the
+// sources its condition reads.
+void OrderJoins(ast::Program& program);
+// col = DECODE(:k, 0, col, :k) becomes a range on col that an index can serve.
+void WildcardKeyFiltersToRanges(ast::Program& program);
+// ROWNUM filters become row limits; ROWNUM in a select list numbers the rows.
+void RownumToLimitAndNumbering(ast::Program& program);
+// A column compared with date-shaped text compares as a date when it holds one.
+void DateLiteralComparisons(ast::Program& program);
+// The ORDER BY of an inline view orders the query around it when that has none.
+void HoistInlineViewOrdering(ast::Program& program);
+
+}  // namespace oracle::passes

@@ -1,0 +1,34 @@
+// The ordered list of passes. Names resolve first since every later pass reads resolved nodes;
+// joins are rewritten and made inner where possible; key filters become ranges before the joins
+// are ordered from them; ROWNUM is rewritten before
+// ordering is hoisted so that a hoisted ORDER BY lands above the row limit it must precede.
+#include "oracle/passes/Pass.h"
+
+namespace oracle::passes {
+
+const std::vector<Pass>& Pipeline() {
+    static const std::vector<Pass> kPasses = {
+        {"ResolveNames", ResolveNames},
+        {"EmptyStringsToNull", EmptyStringsToNull},
+        {"DualToInlineRow", DualToInlineRow},
+        {"OuterJoinsToLeftJoins", OuterJoinsToLeftJoins},
+        {"NullRejectedOuterJoinsToInner", NullRejectedOuterJoinsToInner},
+        {"WildcardKeyFiltersToRanges", WildcardKeyFiltersToRanges},
+        {"OrderJoins", OrderJoins},
+        {"RownumToLimitAndNumbering", RownumToLimitAndNumbering},
+        {"DateLiteralComparisons", DateLiteralComparisons},
+        {"HoistInlineViewOrdering", HoistInlineViewOrdering},
+    };
+    return kPasses;
+}
+
+void RunPipeline(ast::Program& program, std::string_view last) {
+    for (const auto& pass : Pipeline()) {
+        pass.run(program);
+        if (pass.name == last) {
+            return;
+        }
+    }
+}
+
+}  // namespace oracle::passes
