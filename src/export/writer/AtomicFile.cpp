@@ -46,7 +46,7 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::Fail(const std::string& what, int error) {
-    throw std::runtime_error(what + " " + target_ + ": " + std::strerror(error));
+    throw FileError(what + " " + target_ + ": " + std::strerror(error));
 }
 
 void AtomicFile::Write(std::string_view bytes) {

@@ -4,14 +4,21 @@
 #pragma once
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace exporter {
 
+// The system refused to create, write or replace an export file.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class AtomicFile {
   public:
-    // Creates the temporary file; throws std::runtime_error naming the target and the system's
+    // Creates the temporary file; throws FileError naming the target and the system's
     // reason (folder missing, no permission).
     explicit AtomicFile(std::string target);
     // Without Commit, the temporary file is removed.

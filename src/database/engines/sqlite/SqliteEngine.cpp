@@ -29,7 +29,7 @@ std::unique_ptr<Connection> SqliteEngine::Connect(const ParameterList& params) {
     sqlite3_busy_timeout(db, options_.busyTimeoutMs);
     auto session = std::make_shared<SqliteSession>(db, true, options_);
     if (options_.prepareConnection) {
-        options_.prepareConnection(db);
+        options_.prepareConnection(db, &params);
     }
     return std::make_unique<SqliteConnection>(std::move(session));
 }
@@ -41,7 +41,7 @@ std::unique_ptr<Connection> SqliteEngine::Adopt(void* nativeHandle) {
     auto* db = static_cast<sqlite3*>(nativeHandle);
     auto session = std::make_shared<SqliteSession>(db, false, options_);
     if (options_.prepareConnection) {
-        options_.prepareConnection(db);
+        options_.prepareConnection(db, nullptr);
     }
     return std::make_unique<SqliteConnection>(std::move(session));
 }

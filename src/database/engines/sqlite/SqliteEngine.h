@@ -18,8 +18,9 @@ struct SqliteOptions {
     // Turns a statement text into the SQLite statements that run it. Empty: the text is SQLite
     // already, and only its bind variables are renumbered by occurrence.
     std::function<std::shared_ptr<const oracle::Translation>(const std::string&)> dialect;
-    // Runs on every connection the engine opens or adopts.
-    std::function<void(sqlite3*)> prepareConnection;
+    // Runs on every connection the engine opens (with the component's parameter list) or
+    // adopts (with nullptr: the session is someone else's and already set up by them).
+    std::function<void(sqlite3*, const ParameterList*)> prepareConnection;
     int busyTimeoutMs = 5000;
 };
 

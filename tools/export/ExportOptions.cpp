@@ -1,0 +1,85 @@
+// Argument checks: every value is validated here, before any database work.
+#include "ExportOptions.h"
+
+#include <stdexcept>
+
+const char* const kExportUsage =
+    "usage: velqa-export --db FILE --empresa N (--romaneio K | --nota NUMBER [--serie S] |\n"
+    "                    --sequencial-nota K) --layout erp|203|127 --output PATH [--force]\n";
+
+namespace {
+
+// A whole non-negative number, as document keys and company codes are.
+double WholeNumber(const std::string& option, const std::string& text) {
+    if (text.empty() || text.size() > 15 || text.find_first_not_of("0123456789") != std::string::npos) {
+        throw std::invalid_argument(option + " expects a whole number, not '" + text + "'");
+    }
+    return std::stod(text);
+}
+
+}  // namespace
+
+ExportOptions ParseExportOptions(const std::vector<std::string>& args) {
+    ExportOptions o;
+    bool haveEmpresa = false;
+    bool haveLayout = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--force") {
+            o.force = true;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            throw std::invalid_argument(a.rfind("--", 0) == 0 ? a + " needs a value"
+                                                               : "unexpected argument '" + a + "'");
+        }
+        const std::string& v = args[++i];
+        if (a == "--db") {
+            o.database = v;
+        } else if (a == "--empresa") {
+            o.empresa = WholeNumber(a, v);
+            haveEmpresa = true;
+        } else if (a == "--romaneio") {
+            o.romaneio = WholeNumber(a, v);
+        } else if (a == "--nota") {
+            WholeNumber(a, v);
+            o.nota = v;
+        } else if (a == "--serie") {
+            o.serie = v;
+        } else if (a == "--sequencial-nota") {
+            o.sequencialNota = WholeNumber(a, v);
+        } else if (a == "--layout") {
+            if (v == "erp") {
+                o.layout = exporter::Layout::Torvanel;
+            } else if (v == "203") {
+                o.layout = exporter::Layout::P203;
+            } else if (v == "127") {
+                o.layout = exporter::Layout::P127;
+            } else {
+                throw std::invalid_argument("--layout must be erp, 203 or 127, not '" + v + "'");
+            }
+            haveLayout = true;
+        } else if (a == "--output") {
+            o.output = v;
+        } else {
+            throw std::invalid_argument("unknown option '" + a + "'");
+        }
+    }
+    const int documents = o.romaneio.has_value() + o.nota.has_value() + o.sequencialNota.has_value();
+    if (o.database.empty() || !haveEmpresa || !haveLayout || o.output.empty()) {
+        throw std::invalid_argument("--db, --empresa, --layout and --output are required");
+    }
+    if (documents != 1) {
+        throw std::invalid_argument("give exactly one of --romaneio, --nota, --sequencial-nota");
+    }
+    if (o.serie && !o.nota) {
+        throw std::invalid_argument("--serie goes with --nota");
+    }
+    if (o.romaneio && *o.romaneio == 0) {
+        throw std::invalid_argument("--romaneio 0 would export every manifest; give one manifest");
+    }
+    if (o.sequencialNota && *o.sequencialNota == 0) {
+        throw std::invalid_argument("--sequencial-nota 0 would export every invoice; give one");
+    }
+    return o;
+}

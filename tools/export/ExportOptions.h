@@ -1,0 +1,26 @@
+// Command line of velqa-export:
+//   velqa-export --db FILE --empresa N (--romaneio K | --nota NUMBER [--serie S] |
+//                --sequencial-nota K) --layout erp|203|127 --output PATH [--force]
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/writer/Layouts.h"
+
+struct ExportOptions {
+    std::string database;
+    double empresa = 0;
+    std::optional<double> romaneio;
+    std::optional<std::string> nota;
+    std::optional<std::string> serie;
+    std::optional<double> sequencialNota;
+    exporter::Layout layout = exporter::Layout::Torvanel;
+    std::string output;
+    bool force = false;
+};
+
+// Throws std::invalid_argument with a message for the user on any bad argument.
+ExportOptions ParseExportOptions(const std::vector<std::string>& args);
+extern const char* const kExportUsage;

@@ -1,0 +1,15 @@
+// velqa-export: writes the shipped boxes of one manifest or invoice in one layout.
+#include <iostream>
+
+#include "HeadlessExport.h"
+
+int main(int argc, char** argv) {
+    ExportOptions options;
+    try {
+        options = ParseExportOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "velqa-export: " << e.what() << "\n" << kExportUsage;
+        return kExportBadArguments;
+    }
+    return RunExport(options, std::cerr);
+}
