@@ -1,0 +1,92 @@
+// Salting, hashing and comparing role passwords with Qt's PBKDF2; the password itself is neither
+// stored nor written anywhere.
+#include "erp/RolePassword.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QRandomGenerator>
+#include <QtNetwork/QPasswordDigestor>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <string>
+
+#include "erp/Sql.h"
+
+namespace erp {
+namespace {
+
+constexpr int kSaltBytes = 16;
+constexpr int kHashBytes = 32;
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return upper;
+}
+
+QByteArray Derive(std::string_view password, const QByteArray& salt, int iterations) {
+    return QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256,
+        QByteArray(password.data(), static_cast<qsizetype>(password.size())), salt, iterations,
+        kHashBytes);
+}
+
+// Compares in time independent of where the first difference lies.
+bool SameBytes(const QByteArray& a, const QByteArray& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    unsigned char difference = 0;
+    for (qsizetype k = 0; k < a.size(); ++k) {
+        difference |= static_cast<unsigned char>(a[k] ^ b[k]);
+    }
+    return difference == 0;
+}
+
+QByteArray FromHex(const std::string& hex) {
+    return QByteArray::fromHex(QByteArray(hex.data(), static_cast<qsizetype>(hex.size())));
+}
+
+}  // namespace
+
+void SetRolePassword(sqlite3* db, std::string_view role, std::string_view password) {
+    if (password.empty()) {
+        throw std::invalid_argument("a role password cannot be empty");
+    }
+    QByteArray salt(kSaltBytes, '\0');
+    QRandomGenerator::system()->generate(salt.begin(), salt.end());
+    const QByteArray hash = Derive(password, salt, kRolePasswordIterations);
+    auto upsert = Prepare(db,
+                          "INSERT OR REPLACE INTO VELQA__PAPEL_SENHA (PAPEL, SALT, HASH, ITERACOES)"
+                          " VALUES (?1, ?2, ?3, ?4)");
+    BindText(upsert.get(), 1, Upper(role));
+    BindText(upsert.get(), 2, salt.toHex().toStdString());
+    BindText(upsert.get(), 3, hash.toHex().toStdString());
+    sqlite3_bind_int(upsert.get(), 4, kRolePasswordIterations);
+    StepDone(db, upsert.get());
+}
+
+RoleCheck CheckRolePassword(sqlite3* db, std::string_view role, std::string_view password) {
+    auto query =
+        Prepare(db, "SELECT SALT, HASH, ITERACOES FROM VELQA__PAPEL_SENHA WHERE PAPEL = ?1");
+    BindText(query.get(), 1, Upper(role));
+    const int rc = sqlite3_step(query.get());
+    if (rc == SQLITE_DONE) {
+        return RoleCheck::NoSuchRole;
+    }
+    if (rc != SQLITE_ROW) {
+        ThrowSqliteError(db, "reading VELQA.PAPEL_SENHA");
+    }
+    const QByteArray salt = FromHex(ColumnText(query.get(), 0).value_or(""));
+    const QByteArray stored = FromHex(ColumnText(query.get(), 1).value_or(""));
+    const int iterations = sqlite3_column_int(query.get(), 2);
+    if (salt.isEmpty() || stored.isEmpty() || iterations <= 0) {
+        return RoleCheck::WrongPassword;
+    }
+    return SameBytes(Derive(password, salt, iterations), stored) ? RoleCheck::Accepted
+                                                                 : RoleCheck::WrongPassword;
+}
+
+}  // namespace erp

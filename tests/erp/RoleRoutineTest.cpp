@@ -1,0 +1,47 @@
+// SET ROLE as the dialect layer emits it: ora_set_role checks the password against the role's
+// salted hash and enables the role on the session only when it matches.
+#include <gtest/gtest.h>
+
+#include "ErpConnection.h"
+#include "erp/RolePassword.h"
+#include "erp/Session.h"
+
+namespace {
+
+using erp_test::ErpConnection;
+
+class ErpRolePassword : public ::testing::Test {
+  protected:
+    void SetUp() override { erp::SetRolePassword(session.get(), "velqa_user", "s3nh@-do-papel"); }
+    ErpConnection session;
+};
+
+TEST_F(ErpRolePassword, RightPasswordEnablesTheRole) {
+    session.Exec("SELECT ora_set_role('VELQA_USER', 's3nh@-do-papel')");
+    EXPECT_EQ(erp::EnabledRole(session.get()), "VELQA_USER");
+}
+
+TEST_F(ErpRolePassword, WrongPasswordFailsAsOracleAndEnablesNothing) {
+    for (const char* wrong : {"s3nh@-do-pape", "S3NH@-DO-PAPEL", ""}) {
+        EXPECT_EQ(session.Error(std::string("SELECT ora_set_role('VELQA_USER', '") + wrong + "')"),
+                  "ORA-01979: missing or invalid password for role 'VELQA_USER'")
+            << wrong;
+    }
+    EXPECT_EQ(erp::EnabledRole(session.get()), std::nullopt);
+    EXPECT_EQ(session.Error("SELECT ora_set_role('OUTRO_PAPEL', 'x')"),
+              "ORA-01919: role 'OUTRO_PAPEL' does not exist");
+}
+
+TEST_F(ErpRolePassword, OnlyASaltedHashIsStored) {
+    erp::SetRolePassword(session.get(), "OUTRO_PAPEL", "s3nh@-do-papel");
+    EXPECT_EQ(session.Text("SELECT COUNT(*) FROM VELQA__PAPEL_SENHA"
+                           " WHERE SALT || HASH LIKE '%s3nh%'"),
+              "0");
+    // The same password under two roles: different salts, so different hashes.
+    EXPECT_EQ(session.Text("SELECT COUNT(DISTINCT SALT) || ' ' || COUNT(DISTINCT HASH)"
+                           " FROM VELQA__PAPEL_SENHA"),
+              "2 2");
+    EXPECT_THROW(erp::SetRolePassword(session.get(), "VELQA_USER", ""), std::invalid_argument);
+}
+
+}  // namespace
