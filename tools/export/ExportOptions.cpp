@@ -11,7 +11,8 @@ namespace {
 
 // A whole non-negative number, as document keys and company codes are.
 double WholeNumber(const std::string& option, const std::string& text) {
-    if (text.empty() || text.size() > 15 || text.find_first_not_of("0123456789") != std::string::npos) {
+    if (text.empty() || text.size() > 15 ||
+        text.find_first_not_of("0123456789") != std::string::npos) {
         throw std::invalid_argument(option + " expects a whole number, not '" + text + "'");
     }
     return std::stod(text);
@@ -31,7 +32,7 @@ ExportOptions ParseExportOptions(const std::vector<std::string>& args) {
         }
         if (i + 1 >= args.size()) {
             throw std::invalid_argument(a.rfind("--", 0) == 0 ? a + " needs a value"
-                                                               : "unexpected argument '" + a + "'");
+                                                              : "unexpected argument '" + a + "'");
         }
         const std::string& v = args[++i];
         if (a == "--db") {
@@ -65,7 +66,8 @@ ExportOptions ParseExportOptions(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option '" + a + "'");
         }
     }
-    const int documents = o.romaneio.has_value() + o.nota.has_value() + o.sequencialNota.has_value();
+    const int documents =
+        o.romaneio.has_value() + o.nota.has_value() + o.sequencialNota.has_value();
     if (o.database.empty() || !haveEmpresa || !haveLayout || o.output.empty()) {
         throw std::invalid_argument("--db, --empresa, --layout and --output are required");
     }

@@ -93,8 +93,8 @@ int Export(const ExportOptions& o, std::ostream& err) {
         throw ExportError(kExportCannotWrite,
                           "O arquivo " + o.output + " já existe; use --force para substituí-lo.");
     }
-    auto settings = db::DeploymentSettings::Load(db::DeploymentSettings::ExecutableDir() +
-                                                 "/velqa.conf");
+    auto settings =
+        db::DeploymentSettings::Load(db::DeploymentSettings::ExecutableDir() + "/velqa.conf");
     settings.database = o.database;
     TDataModule_Library dataModule(erp::MakeEmbeddedEngine(), settings);
 
@@ -111,8 +111,9 @@ int Export(const ExportOptions& o, std::ostream& err) {
     BindBoxQuery(rows, o, invoiceKey);
     rows.Open();
     if (rows.IsEmpty()) {
-        throw ExportError(kExportNoBoxes, "ATENÇÃO! Não foi encontrado caixas expedidas para "
-                                          "este Romaneio/Nota. Por favor verifique.");
+        throw ExportError(kExportNoBoxes,
+                          "ATENÇÃO! Não foi encontrado caixas expedidas para "
+                          "este Romaneio/Nota. Por favor verifique.");
     }
     const int total = rows.RecordCount();
     exporter::AtomicFile file(o.output);

@@ -9,7 +9,7 @@
 // Exit statuses of velqa-export.
 enum ExportStatus {
     kExportOk = 0,
-    kExportFailed = 1,         // a database or other error
+    kExportFailed = 1,  // a database or other error
     kExportBadArguments = 2,
     kExportUnknownDocument = 3,
     kExportNoBoxes = 4,

@@ -1,0 +1,152 @@
+// velqa-export end to end on a small demo database: the files of each layout byte for byte,
+// and a clear status for every way an export can be refused, never with a partial file.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "ExportOptions.h"
+#include "HeadlessExport.h"
+#include "erp/demo/DemoDatabase.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// One demo database for the whole suite: 2,000 bulk boxes from the default seed, whose manifest
+// 3 (the special boxes) the expected files were checked against by hand.
+class HeadlessExport : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        char pattern[] = "/tmp/velqa-headless-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        setenv("VELQA_ROLE_PASSWORD", "senha-do-teste", 1);
+        erp::demo::WriteDemoDatabase(
+            (dir_ / "demo.db").string(),
+            {.boxes = 2000, .seed = 27531, .rolePassword = "senha-do-teste"});
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+    int Run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--db", (dir_ / "demo.db").string()});
+        messages_.str("");
+        return RunExport(ParseExportOptions(args), messages_);
+    }
+
+    static fs::path dir_;
+    std::stringstream messages_;
+};
+
+fs::path HeadlessExport::dir_;
+
+TEST_F(HeadlessExport, EachLayoutMatchesTheExpectedFile) {
+    for (const char* layout : {"erp", "203", "127"}) {
+        const fs::path out = dir_ / (std::string("ROS-1-000003.") + layout + ".txt");
+        ASSERT_EQ(Run({"--empresa", "1", "--romaneio", "3", "--layout", layout, "--output",
+                       out.string()}),
+                  kExportOk)
+            << messages_.str();
+        EXPECT_EQ(Bytes(out),
+                  Bytes(fs::path(VELQA_TEST_DATA_DIR) / "export" / "expected" / out.filename()))
+            << layout;
+    }
+}
+
+TEST_F(HeadlessExport, InvoicesAreChosenByKeyNumberAndSeries) {
+    const fs::path out = dir_ / "nota.txt";
+    // Number 777 belongs to two invoices of company 1: the series or the key decides.
+    EXPECT_EQ(Run({"--empresa", "1", "--nota", "777", "--layout", "erp", "--output", out.string()}),
+              kExportUnknownDocument);
+    EXPECT_NE(messages_.str().find("chaves 7, 8"), std::string::npos) << messages_.str();
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(Run({"--empresa", "1", "--nota", "777", "--serie", "2", "--layout", "203", "--output",
+                   out.string()}),
+              kExportOk)
+        << messages_.str();
+    const std::string bySeries = Bytes(out);
+    EXPECT_EQ(Run({"--empresa", "1", "--sequencial-nota", "8", "--layout", "203", "--output",
+                   out.string(), "--force"}),
+              kExportOk);
+    EXPECT_EQ(Bytes(out), bySeries);
+    EXPECT_EQ(bySeries.substr(3, 3), "002");  // the series field of the 203 layout
+}
+
+TEST_F(HeadlessExport, RefusalsKeepEveryFileAsItWas) {
+    const fs::path existing = dir_ / "existente.txt";
+    std::ofstream(existing) << "anterior";
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{"--empresa", "1", "--romaneio", "999999", "--layout", "erp"},
+         kExportUnknownDocument,
+         "Romaneio inválido ou não cadastrado."},
+        {{"--empresa", "2", "--romaneio", "3", "--layout", "erp"},  // another company's
+         kExportUnknownDocument,
+         "Romaneio inválido ou não cadastrado."},
+        {{"--empresa", "1", "--sequencial-nota", "9", "--layout", "erp"},  // cancelled
+         kExportUnknownDocument,
+         "Nota Fiscal cancelada"},
+        {{"--empresa", "1", "--romaneio", "6", "--layout", "erp"},  // no invoice: no boxes
+         kExportNoBoxes,
+         "Não foi encontrado caixas expedidas"},
+    };
+    for (const auto& c : cases) {
+        auto args = c.args;
+        args.insert(args.end(), {"--output", existing.string(), "--force"});
+        EXPECT_EQ(Run(args), c.status) << messages_.str();
+        EXPECT_NE(messages_.str().find(c.message), std::string::npos) << messages_.str();
+        EXPECT_EQ(Bytes(existing), "anterior");
+    }
+    EXPECT_EQ(Run({"--empresa", "1", "--romaneio", "3", "--layout", "erp", "--output",
+                   existing.string()}),
+              kExportCannotWrite);  // no --force
+    EXPECT_EQ(Bytes(existing), "anterior");
+    EXPECT_EQ(Run({"--empresa", "1", "--romaneio", "3", "--layout", "erp", "--output",
+                   (dir_ / "sem-pasta" / "x.txt").string()}),
+              kExportCannotWrite);
+    EXPECT_NE(messages_.str().find("No such file or directory"), std::string::npos);
+}
+
+TEST(ExportOptions, BadArgumentsAreRefusedWithAReason) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{}, "--db, --empresa, --layout and --output are required"},
+        {{"--db", "x", "--empresa", "1", "--layout", "erp", "--output", "o"},
+         "give exactly one of --romaneio, --nota, --sequencial-nota"},
+        {{"--db", "x", "--empresa", "1", "--romaneio", "1", "--nota", "2", "--layout", "erp",
+          "--output", "o"},
+         "give exactly one of --romaneio, --nota, --sequencial-nota"},
+        {{"--empresa", "1x"}, "--empresa expects a whole number, not '1x'"},
+        {{"--layout", "xml"}, "--layout must be erp, 203 or 127, not 'xml'"},
+        {{"--db"}, "--db needs a value"},
+        {{"--db", "x", "--empresa", "1", "--romaneio", "0", "--layout", "erp", "--output", "o"},
+         "--romaneio 0 would export every manifest; give one manifest"},
+        {{"--db", "x", "--empresa", "1", "--romaneio", "1", "--serie", "1", "--layout", "erp",
+          "--output", "o"},
+         "--serie goes with --nota"},
+        {{"--verbose", "1"}, "unknown option '--verbose'"},
+    };
+    for (const auto& c : cases) {
+        try {
+            ParseExportOptions(c.args);
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+}
+
+}  // namespace
