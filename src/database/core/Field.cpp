@@ -78,8 +78,7 @@ bool Field::AsBoolean() const {
     return !IsNull() && Value().ToBool();
 }
 
-std::string Field::DisplayText() const {
-    const Variant& v = Value();
+std::string Field::DisplayText(const Variant& v) const {
     if (v.IsNull()) {
         return "";
     }

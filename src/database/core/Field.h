@@ -39,7 +39,9 @@ class Field {
     bool AsBoolean() const;
     // The text a grid shows: the display format for numbers, the short date (and the time when
     // it is not midnight) for date-times, "" for Null.
-    std::string DisplayText() const;
+    std::string DisplayText() const { return DisplayText(Value()); }
+    // The same text for any value of this column (a grid shows rows other than the current one).
+    std::string DisplayText(const Variant& value) const;
 
     // Changes the value in the query's edit buffer (cached updates: never the database).
     void SetValue(const Variant& value);
