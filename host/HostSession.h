@@ -13,9 +13,10 @@ class Database;
 }
 
 class HostSession {
-public:
-    // Opens `file` (read and write), prepares the connection and sets NLS and `company`.
-    HostSession(const std::string& file, int company);
+  public:
+    // Opens `file` (read and write) as `user`, prepares the connection (functions, routines),
+    // and sets the session's NLS settings and current company, as the ERP does at its log-in.
+    HostSession(const std::string& file, const std::string& user, int company);
     ~HostSession();
 
     sqlite3* Handle() const { return handle_; }
@@ -24,7 +25,7 @@ public:
     // Runs one statement of the host's own on its session.
     void Exec(const std::string& sql);
 
-private:
+  private:
     sqlite3* handle_ = nullptr;
     std::unique_ptr<db::Database> database_;
 };

@@ -8,9 +8,9 @@ class ModuleLoader;
 
 class HostWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     HostWindow(ModuleLoader& module, const QString& databaseFile);
 
-private:
+  private:
     ModuleLoader& module_;
 };

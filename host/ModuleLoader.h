@@ -5,7 +5,7 @@
 #include <string>
 
 class ModuleLoader {
-public:
+  public:
     using DBSyncFn = void (*)(void*, void*, void*);
     using ExportFn = void (*)(void*, bool);
     using LibExitFn = void (*)();
@@ -21,7 +21,7 @@ public:
     void Export(bool modal) { export_(nullptr, modal); }
     void LibExit();
 
-private:
+  private:
     void* library_ = nullptr;
     DBSyncFn dbSync_ = nullptr;
     ExportFn export_ = nullptr;

@@ -17,6 +17,15 @@
 #include "framework/lookup/C_PesquisaGlobal2.h"
 #include "framework/lookup/C_PesquisaGlobal5.h"
 #include "framework/lookup/C_PesquisaGlobal5Report.h"
+
+using framework::F_PesquisaGlobal;
+using framework::F_PesquisaGlobal2;
+using framework::F_PesquisaGlobal5;
+using framework::F_PesquisaGlobal5Report;
+using framework::TF_PesquisaGlobal;
+using framework::TF_PesquisaGlobal2;
+using framework::TF_PesquisaGlobal5;
+using framework::TF_PesquisaGlobal5Report;
 #include "module/DeploymentEngine.h"
 #include "module/ModuleApplication.h"
 #include "module/U_Erro.h"
@@ -66,8 +75,8 @@ __attribute__((constructor)) void ModuleStartup() {
         F_PesquisaGlobal5 = new TF_PesquisaGlobal5(owner);
         F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(owner);
         F_Erro = new TF_Erro(owner);
-        const auto settings = db::DeploymentSettings::Load(db::DeploymentSettings::ExecutableDir() +
-                                                           "/velqa.conf");
+        const auto settings =
+            db::DeploymentSettings::Load(db::DeploymentSettings::ExecutableDir() + "/velqa.conf");
         DataModule_Library = new TDataModule_Library(MakeDeploymentEngine(settings), settings);
         DataModule_Library->DataModuleCreate(db::DeploymentSettings::ExecutableDir(),
                                              ShowStartupError);
@@ -94,8 +103,7 @@ bool ClocksTooFarApart(double server, double local) {
 
 VELQA_EXPORT void DBSync(void* /*ignored*/, void* handle, void* /*ignored*/) {
     ModuleApplication::Instance().Owner();
-    framework::SetExceptionHandler(
-        [](const std::exception& e) { F_Erro->Translate(nullptr, e); });
+    framework::SetExceptionHandler([](const std::exception& e) { F_Erro->Translate(nullptr, e); });
     db::Database& database = DataModule_Library->Database1;
     database.CloseDataSets();
     database.Close();

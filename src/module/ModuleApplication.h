@@ -9,7 +9,7 @@
 class QApplication;
 
 class ModuleApplication {
-public:
+  public:
     static ModuleApplication& Instance();
 
     // Creates the hidden owner window when there is none yet.
@@ -20,7 +20,7 @@ public:
     // Destroys the owner (and every window it still owns) and any Qt application made here.
     void Shutdown();
 
-private:
+  private:
     QPointer<QWidget> owner_;
     std::unique_ptr<QApplication> ownApplication_;
 };

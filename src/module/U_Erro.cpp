@@ -15,7 +15,8 @@
 #include "database/core/Text.h"
 #include "framework/core/Guard.h"
 #include "framework/dialogs/DialogService.h"
-#include "module/ContabilizacaoInconsistencia.h"
+#include "module/ModuleApplication.h"
+#include "module/U_ProcessarContabilizacaoInconsistencia.h"
 
 TF_Erro* F_Erro = nullptr;
 
@@ -56,7 +57,8 @@ TF_Erro::TF_Erro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWind
     Memo1->setGeometry(159, 71, 305, 90);
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
-    Memo1->setStyleSheet(QStringLiteral("QPlainTextEdit { color: navy; background: transparent; }"));
+    Memo1->setStyleSheet(
+        QStringLiteral("QPlainTextEdit { color: navy; background: transparent; }"));
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
 
     SpeedButton1 = new QPushButton(QStringLiteral("&OK"), this);
@@ -76,10 +78,10 @@ TF_Erro::TF_Erro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWind
     addAction(Copiarinformaestcnicas1);
 
     using framework::GuardedConnect;
-    GuardedConnect(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    GuardedConnect(Fechar1, &QAction::triggered, this, [this] { SpeedButton1Click(); });
+    GuardedConnect(SpeedButton1, &QPushButton::clicked, this, [this](bool) { SpeedButton1Click(); });
+    GuardedConnect(Fechar1, &QAction::triggered, this, [this](bool) { SpeedButton1Click(); });
     GuardedConnect(Copiarinformaestcnicas1, &QAction::triggered, this,
-                   [this] { Copiarinformaestcnicas1Click(); });
+                   [this](bool) { Copiarinformaestcnicas1Click(); });
     GuardedConnect(Memo1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         PopupMenu1->popup(Memo1->viewport()->mapToGlobal(at));
     });
@@ -93,7 +95,9 @@ std::string TF_Erro::MemoText() const {
     return text;
 }
 
-void TF_Erro::SpeedButton1Click() { done(QDialog::Accepted); }
+void TF_Erro::SpeedButton1Click() {
+    done(QDialog::Accepted);
+}
 
 void TF_Erro::Copiarinformaestcnicas1Click() {
     const std::string lines[] = {"****** Mensagem Exibida ******", MemoText(), "",
@@ -151,12 +155,12 @@ void TF_Erro::ShowWording(const std::string& message) {
 
 void TF_Erro::ProcessarInconsistencias() {
     db::Query q("Data_Base");
-    q.SQL().SetText(std::string("BEGIN") + "  VELQA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;" +
-                    "END;");
+    q.SQL().SetText(std::string("BEGIN") +
+                    "  VELQA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;" + "END;");
     q.ExecSQL();
     std::exception_ptr failure;
     try {
-        ShowContabilizacaoInconsistencia();
+        ShowContabilizacaoInconsistencia(ModuleApplication::Instance().Owner());
     } catch (...) {
         failure = std::current_exception();
     }

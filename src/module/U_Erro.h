@@ -16,7 +16,7 @@ class QAction;
 
 class TF_Erro : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TF_Erro(QWidget* owner);
 
     // The application exception handler.
@@ -38,7 +38,7 @@ public:
     // The text of Memo1 as its lines, each ended by CR LF.
     std::string MemoText() const;
 
-private:
+  private:
     void ShowWording(const std::string& message);
     // Runs the accounting-inconsistency path of an online-accounting error.
     void ProcessarInconsistencias();

@@ -1,0 +1,111 @@
+// TF_ExpotarEtiquetasVezIraz: the shipped-label export screen. The user picks a company and a
+// manifest or an invoice, lists its shipped boxes, and writes them in one of three layouts.
+#pragma once
+
+#include <QPointer>
+
+#include "database/core/Query.h"
+#include "database/core/Variant.h"
+#include "framework/forms/C_Form5.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QRadioButton;
+class QTableView;
+class QToolButton;
+
+namespace framework {
+class NumEdit;
+class ToolBarButton;
+}  // namespace framework
+namespace exporter {
+class AtomicFile;
+class ExportGridModel;
+}  // namespace exporter
+
+class TF_ExpotarEtiquetasVezIraz : public framework::TF_Single_Form5 {
+    Q_OBJECT
+  public:
+    explicit TF_ExpotarEtiquetasVezIraz(QWidget* owner);
+    ~TF_ExpotarEtiquetasVezIraz() override;
+
+    // Tool bar (B_Sair inherited).
+    framework::ToolBarButton* SpeedButton1;  // "&Localizar"
+    framework::ToolBarButton* SpeedButton2;  // "&Gerar Arquivo"
+    framework::ToolBarButton* B_Layout;      // "&Leiautes"
+    // Criteria panel.
+    QWidget* pnlTopo;
+    QLabel* lblEmpresa;
+    QComboBox* cmbEmpresa;
+    QCheckBox* ckbPeriodo;
+    QLineEdit* edtDataInicial;
+    QLineEdit* edtDataFinal;
+    QLabel* Label1;
+    QGroupBox* rdgTipo;
+    QRadioButton* rdgTipoRomaneio;
+    QRadioButton* rdgTipoNotas;
+    QLabel* Label2;
+    framework::NumEdit* edtNota;
+    framework::NumEdit* edtRomaneio;
+    QToolButton* btnNota;
+    QToolButton* btnRomaneio;
+    QLabel* lblRomaneioNota;
+    QLabel* LBL_Leiaute;
+    QRadioButton* RB_LeiauteTorvanel;
+    QRadioButton* RB_Leiaute203;
+    QRadioButton* RB_Leiaute127;
+    QTableView* grdEtiquetas;
+    QProgressBar* Gauge1;
+
+    db::Query Q_Empresa;
+    db::Query MainTable;
+    db::Query Q_127;
+
+    // The chosen invoice's internal key; Null while none is chosen or resolved.
+    db::Variant SequencialNotaSaida;
+
+    // Handlers.
+    void rdgTipoPropertiesChange();
+    void ckbPeriodoClick();
+    void btnNotaClick();
+    void btnRomaneioClick();
+    void edtNotaExit();
+    void edtRomaneioExit();
+    void edtNotaChange();
+    void SpeedButton1Click();
+    void MainTableAfterOpen();
+    void SpeedButton2Click();
+    void GerarLeiaute127(exporter::AtomicFile& file);
+    void B_LayoutClick();
+
+    // The company chosen in cmbEmpresa (0: all companies).
+    int CodigoEmpresa() const;
+    // The date in a date box, 0 when it is empty or no valid date.
+    static double DateValue(const QLineEdit* edit);
+
+  protected:
+    void FormCreate() override;
+    void FormShow() override;
+
+  private:
+    void BuildCriteria();
+    void BuildGrid();
+    void BuildTabOrder();
+    bool NotasSelected() const;
+    // The period check of the lookups and the search: a silent stop after its message.
+    void CheckPeriod();
+    // " AND <column> BETWEEN 'dd/mm/yyyy' AND 'dd/mm/yyyy'" of the lookups, from the dates' values.
+    std::string PeriodClause(const std::string& keyword) const;
+    void InvalidDocument(const std::string& message, framework::NumEdit* edit);
+    // After MainTable opened or closed: the grid shows its rows.
+    void RefreshGrid();
+
+    exporter::ExportGridModel* gridModel_;
+};
+
+extern QPointer<TF_ExpotarEtiquetasVezIraz> F_ExpotarEtiquetasVezIraz;

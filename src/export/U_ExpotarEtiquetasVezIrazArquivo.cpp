@@ -1,0 +1,91 @@
+// The export screen's file: "&Gerar Arquivo" writes the listed boxes in the chosen layout.
+#include <QApplication>
+#include <QDir>
+#include <QProgressBar>
+#include <QRadioButton>
+
+#include "export/U_ExpotarEtiquetasVezIraz.h"
+#include "export/screen/ExportGridModel.h"
+#include "export/writer/AtomicFile.h"
+#include "export/writer/RowWriter.h"
+#include "framework/dialogs/DialogService.h"
+
+namespace {
+
+const char* const kFilter =
+    "Arquivos Texto (*.txt)|*.txt|Arquivos Not (*.not)|*.not|Arquivos Arm (*.arm)|*.arm|"
+    "Arquivos Ped (*.ped)|*.ped|Todos Arquivos (*.*)|*.*";
+
+// Moves the gauge; it repaints only when its percentage changes, the screen not at all.
+void Advance(QProgressBar* gauge, int value) {
+    const int maximum = std::max(gauge->maximum(), 1);
+    const int before = 100 * gauge->value() / maximum;
+    gauge->setValue(value);
+    if (100 * value / maximum != before) {
+        gauge->repaint();
+    }
+}
+
+}  // namespace
+
+void TF_ExpotarEtiquetasVezIraz::SpeedButton2Click() {
+    if (MainTable.IsEmpty()) {
+        framework::ShowInformation(
+            "Não existem dados para geração do Arquivo. Por favor verique se os parâmetros "
+            "informados estão corretos!");
+        return;
+    }
+    framework::SaveFileRequest request;
+    // The folder the ERP proposed was the root of drive C:; here it is the user's home.
+    request.initialDir = QDir::homePath().toStdString();
+    request.fileName = MainTable.FieldByName("NOME_ARQUIVO").AsString() + ".TXT";
+    request.filter = kFilter;
+    request.defaultExt = "TXT";
+    if (!framework::AskYesNo("Deseja gerar o Arquivo de Etiquetas?")) {
+        return;
+    }
+    const auto fileName = framework::Dialogs().SaveFile(request);
+    if (!fileName) {
+        framework::ShowInformation("Operação Cancelada!");
+        return;
+    }
+    MainTable.First();
+    MainTable.Last();
+    const int rows = MainTable.RecordCount();
+    gridModel_->SyncRows();
+
+    // Written under a temporary name and put in place only when complete: a failure part-way
+    // leaves no partial file and any earlier file of that name as it was.
+    exporter::AtomicFile file(*fileName);
+    Gauge1->setMaximum(rows);
+    Gauge1->setValue(0);
+    repaint();
+    MainTable.First();
+    if (RB_LeiauteTorvanel->isChecked() || RB_Leiaute203->isChecked()) {
+        const auto layout =
+            RB_LeiauteTorvanel->isChecked() ? exporter::Layout::Torvanel : exporter::Layout::P203;
+        exporter::WriteRows(MainTable, layout, file, [this](int line) { Advance(Gauge1, line); });
+    } else if (RB_Leiaute127->isChecked()) {
+        GerarLeiaute127(file);
+    }
+    file.Commit();
+    framework::ShowInformation("Arquivo Gerado com Sucesso!");
+    Gauge1->setValue(0);
+    MainTable.Close();
+    RefreshGrid();
+}
+
+void TF_ExpotarEtiquetasVezIraz::GerarLeiaute127(exporter::AtomicFile& file) {
+    Q_127.Close();
+    for (const char* name :
+         {"CODIGO_EMPRESA", "TIPO", "SEQUENCIAL_ROMANEIO", "SEQUENCIAL_NOTA_SAIDA"}) {
+        Q_127.ParamByName(name).SetValue(MainTable.ParamByName(name).Value());
+    }
+    Q_127.Open();
+    Q_127.Last();
+    Q_127.First();
+    Gauge1->setMaximum(Q_127.RecordCount());
+    Gauge1->setValue(0);
+    exporter::WriteRows(Q_127, exporter::Layout::P127, file,
+                        [this](int line) { Advance(Gauge1, line); });
+}

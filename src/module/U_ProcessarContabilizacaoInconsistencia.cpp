@@ -1,0 +1,128 @@
+// The inconsistency list: company and period headings, the grid with its columns and footer.
+#include "module/U_ProcessarContabilizacaoInconsistencia.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "database/core/DateTime.h"
+#include "database/core/FormatFloat.h"
+#include "database/core/FormatSettings.h"
+#include "database/library/U_RotinasBanco.h"
+#include "framework/grid/DatasetModel.h"
+
+QPointer<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;
+
+namespace {
+
+// The grid's columns: heading, field and width (the last one takes the rest).
+struct Column {
+    const char* heading;
+    const char* field;
+    int width;
+};
+const Column kColumns[] = {
+    {"Empresa", "CODIGO_EMPRESA", 76},
+    {"Data", "DATA", 74},
+    {"Chave", "CHAVE", 69},
+    {"Espécie", "ESPECIE", 126},
+    {"Documento", "DOCUMENTO", 146},
+    {"Descrição", "DESCRICAO", 0},
+};
+
+class InconsistencyModel : public framework::DatasetModel {
+  public:
+    using DatasetModel::DatasetModel;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation == Qt::Horizontal && section >= 0 && section < 6) {
+            if (role == Qt::DisplayRole) {
+                return QString::fromUtf8(kColumns[section].heading);
+            }
+            if (role == Qt::TextAlignmentRole) {
+                return QVariant::fromValue(Qt::AlignCenter);
+            }
+        }
+        return DatasetModel::headerData(section, orientation, role);
+    }
+
+  protected:
+    std::vector<int> ColumnFields() const override {
+        std::vector<int> fields;
+        for (const auto& c : kColumns) {
+            db::Field* f = Query().Active() ? Query().FindField(c.field) : nullptr;
+            fields.push_back(f ? f->Index() : -1);
+        }
+        return fields;
+    }
+};
+
+std::string DateText(double dateTime) {
+    return db::FormatDate(dateTime, db::Formats().shortDateFormat, db::Formats().dateSeparator);
+}
+
+}  // namespace
+
+TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* owner)
+    : TF_Single_Form5(owner), Q_Inconsistencia("Data_Base") {
+    setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+    setWindowTitle(QString::fromUtf8("Inconsistências Contábeis"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    resize(885, 560);
+
+    Q_Inconsistencia.SQL().Add("select i.*,");
+    Q_Inconsistencia.SQL().Add("       substr(i.descricao_erro, 1, 250) descricao");
+    Q_Inconsistencia.SQL().Add("  from velqa_fis.inconsistencia_contabilizacao i");
+    Q_Inconsistencia.SQL().Add("order by i.data,");
+    Q_Inconsistencia.SQL().Add("         i.especie");
+
+    model_ = new InconsistencyModel(Q_Inconsistencia, this);
+    cxGrid1 = new QTableView(ClientArea());
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setModel(model_);
+    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGrid1->horizontalHeader()->setStretchLastSection(true);
+    lblTotal = new QLabel(ClientArea());
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    lblTotal->setFixedWidth(kColumns[0].width + cxGrid1->verticalHeader()->sizeHint().width());
+    lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* layout = new QVBoxLayout(ClientArea());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(cxGrid1, 1);
+    layout->addWidget(lblTotal);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
+    TF_Single_Form5::FormCreate();
+    Q_Inconsistencia.Open();
+    RefreshGrid();
+    sEmpresaContabil = NomeEmpresa(EmpresaAtual().ToDouble());
+    // The server clock is read twice, as the period runs from one reading to the other.
+    sPeriodoContabil = DateText(DataHoraServidor());
+    sPeriodoContabil += " a " + DateText(DataHoraServidor());
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::RefreshGrid() {
+    model_->Reset();
+    for (int c = 0; c + 1 < 6; ++c) {
+        cxGrid1->setColumnWidth(c, kColumns[c].width);
+    }
+    const int rows = Q_Inconsistencia.Active() ? Q_Inconsistencia.RecordCount() : 0;
+    model_->SyncRows();
+    const auto& f = db::Formats();
+    lblTotal->setText(QString::fromStdString(
+        db::FormatFloat("Total:,0", rows, f.decimalSeparator, f.thousandSeparator)));
+}
+
+void ShowContabilizacaoInconsistencia(QWidget* owner) {
+    auto screen = framework::CreateForm<TF_ProcessarContabilizacaoInconsistencia>(owner);
+    F_ProcessarContabilizacaoInconsistencia = screen.get();
+    screen->Q_Inconsistencia.Close();
+    screen->Q_Inconsistencia.Open();
+    screen->RefreshGrid();
+    if (!screen->Q_Inconsistencia.IsEmpty()) {
+        screen->exec();
+    }
+}

@@ -1,0 +1,44 @@
+// TF_ProcessarContabilizacaoInconsistencia: the accounting inconsistencies the database recorded
+// when an operation failed in the online accounting. The error dialog opens it, fills it, shows
+// it when there is something to show, and releases it.
+#pragma once
+
+#include <QPointer>
+#include <string>
+
+#include "database/core/Query.h"
+#include "framework/forms/C_Form5.h"
+
+class QLabel;
+class QTableView;
+
+namespace framework {
+class DatasetModel;
+}
+
+class TF_ProcessarContabilizacaoInconsistencia : public framework::TF_Single_Form5 {
+    Q_OBJECT
+  public:
+    explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* owner);
+
+    db::Query Q_Inconsistencia;
+    QTableView* cxGrid1;
+    QLabel* lblTotal;  // the grid's footer: the row count under "Empresa"
+    std::string sEmpresaContabil;
+    std::string sPeriodoContabil;
+
+    // After Q_Inconsistencia opened or closed: the grid and its footer show it.
+    void RefreshGrid();
+
+  protected:
+    void FormCreate() override;
+
+  private:
+    framework::DatasetModel* model_;
+};
+
+extern QPointer<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;
+
+// The error dialog's accounting path, steps after the recording: creates the screen, reopens its
+// query, shows it modally when it has rows, and always releases it.
+void ShowContabilizacaoInconsistencia(QWidget* owner);
