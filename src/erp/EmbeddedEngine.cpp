@@ -7,7 +7,7 @@
 
 namespace erp {
 
-std::shared_ptr<db::SqliteEngine> MakeEmbeddedEngine() {
+db::SqliteOptions EmbeddedEngineOptions() {
     auto cache = std::make_shared<oracle::TranslationCache>();
     db::SqliteOptions options;
     options.dialect = [cache](const std::string& sql) { return cache->Get(sql); };
@@ -20,7 +20,11 @@ std::shared_ptr<db::SqliteEngine> MakeEmbeddedEngine() {
             SetSessionUser(db, own->Value("USER NAME").value_or(""));
         }
     };
-    return std::make_shared<db::SqliteEngine>(std::move(options));
+    return options;
+}
+
+std::shared_ptr<db::SqliteEngine> MakeEmbeddedEngine() {
+    return std::make_shared<db::SqliteEngine>(EmbeddedEngineOptions());
 }
 
 }  // namespace erp

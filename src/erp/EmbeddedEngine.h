@@ -8,6 +8,8 @@
 
 namespace erp {
 
+// The engine's options, for a caller that adds to them (a trace of the statements sent, say).
+db::SqliteOptions EmbeddedEngineOptions();
 std::shared_ptr<db::SqliteEngine> MakeEmbeddedEngine();
 
 }  // namespace erp

@@ -71,14 +71,17 @@ TF_Erro::TF_Erro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWind
     PopupMenu1 = new QMenu(this);
     Copiarinformaestcnicas1 =
         PopupMenu1->addAction(QString::fromUtf8("Copiar informações técnicas"));
+    Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
     Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
+    Fechar1->setObjectName(QStringLiteral("Fechar1"));
     Fechar1->setShortcut(QKeySequence(Qt::Key_Return));
     Fechar1->setShortcutContext(Qt::WindowShortcut);
     addAction(Fechar1);
     addAction(Copiarinformaestcnicas1);
 
     using framework::GuardedConnect;
-    GuardedConnect(SpeedButton1, &QPushButton::clicked, this, [this](bool) { SpeedButton1Click(); });
+    GuardedConnect(SpeedButton1, &QPushButton::clicked, this,
+                   [this](bool) { SpeedButton1Click(); });
     GuardedConnect(Fechar1, &QAction::triggered, this, [this](bool) { SpeedButton1Click(); });
     GuardedConnect(Copiarinformaestcnicas1, &QAction::triggered, this,
                    [this](bool) { Copiarinformaestcnicas1Click(); });

@@ -27,6 +27,7 @@ using framework::TF_PesquisaGlobal2;
 using framework::TF_PesquisaGlobal5;
 using framework::TF_PesquisaGlobal5Report;
 #include "module/DeploymentEngine.h"
+#include "module/LanguageParameter.h"
 #include "module/ModuleApplication.h"
 #include "module/U_Erro.h"
 
@@ -40,24 +41,6 @@ void Release(T*& reference) {
     T* object = reference;
     reference = nullptr;
     delete object;
-}
-
-// LANGUAGE as an integer: optional blanks and sign, then digits only; anything else is 1.
-int LanguageNumber(const std::optional<std::string>& text) {
-    if (!text) {
-        return 1;
-    }
-    std::size_t i = text->find_first_not_of(' ');
-    if (i == std::string::npos) {
-        return 1;
-    }
-    const std::string digits = text->substr(i + ((*text)[i] == '-' || (*text)[i] == '+'));
-    if (digits.empty() || digits.size() > 9 ||
-        digits.find_first_not_of("0123456789") != std::string::npos) {
-        return 1;
-    }
-    const int value = std::stoi(digits);
-    return (*text)[i] == '-' ? -value : value;
 }
 
 void ShowStartupError(const std::exception& e) {

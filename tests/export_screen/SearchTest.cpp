@@ -1,0 +1,121 @@
+// "&Localizar": the period check with its three messages, the missing number of each type, the
+// boxes of a manifest or an invoice in the grid, and a search that finds none.
+#include <QLineEdit>
+
+#include "ExportScreenFixture.h"
+#include "framework/numedit/NumEdit.h"
+
+namespace export_screen_test {
+namespace {
+
+using framework::MessageType;
+
+constexpr const char* kNoBoxes =
+    "ATENÇÃO! Não foi encontrado caixas expedidas para este Romaneio/Nota. Por favor verifique.";
+
+class ExportScreenSearch : public ExportScreenFixture {
+  protected:
+    void SetPeriod(const char* start, const char* end) {
+        TypeOver(screen->edtDataInicial, QString(start).remove('/'));
+        TypeOver(screen->edtDataFinal, QString(end).remove('/'));
+    }
+    int RowOfLabel(const std::string& label) const {
+        for (int row = 0; row < GridRows(); ++row) {
+            if (GridText(row, 0) == label) {
+                return row;
+            }
+        }
+        return -1;
+    }
+};
+
+// The box query has no date criterion, yet a period switched on must be complete and in order.
+TEST_F(ExportScreenSearch, PeriodCheckComesFirst) {
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* message;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"", "06/03/2024", "ATENÇÃO! É necessário informar a Data Inicial. Por favor verifique."},
+        {"31/02/2024", "06/03/2024",
+         "ATENÇÃO! É necessário informar a Data Inicial. Por favor verifique."},
+        {"06/03/2024", "", "ATENÇÃO! É necessário informar a Data Final. Por favor verifique."},
+        {"07/03/2024", "06/03/2024",
+         "ATENÇÃO! A Data Final deve ser maior que a Data Inicial. Por favor verifique."},
+        {"06/03/2024", "06/03/2024", nullptr},
+    };
+    screen->edtRomaneio->SetValue(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << " - " << c.end);
+        SetPeriod(c.start, c.end);
+        if (c.message) {
+            dialogs.ExpectMessage(MessageType::Warning, c.message);
+        }
+        Click(screen->SpeedButton1);
+        EXPECT_TRUE(dialogs.AllShown());
+        EXPECT_EQ(GridRows(), c.message ? 0 : 10);
+    }
+    EXPECT_EQ(dialogs.messages.size(), 4u);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ExportScreenSearch, NumberMissing) {
+    Click(screen->ckbPeriodo);
+    dialogs.ExpectMessage(MessageType::Warning, "Informe um Romaneio.");
+    Click(screen->SpeedButton1);
+    Click(screen->rdgTipoNotas);
+    screen->edtRomaneio->SetValue(3);  // the other type's number does not count
+    dialogs.ExpectMessage(MessageType::Warning, "Informe uma Nota.");
+    Click(screen->SpeedButton1);
+    EXPECT_TRUE(dialogs.AllShown());
+    EXPECT_EQ(GridRows(), 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+// Manifest 3 and its only invoice list the same ten rows (box 1 comes from two carcass quarters).
+TEST_F(ExportScreenSearch, ManifestAndInvoiceListTheirBoxes) {
+    Click(screen->ckbPeriodo);
+    for (const bool notas : {false, true}) {
+        SCOPED_TRACE(notas ? "invoice" : "manifest");
+        if (notas) {
+            Click(screen->rdgTipoNotas);
+            TypeAndLeave(screen->edtNota, "1006");
+            Click(screen->SpeedButton1);
+        } else {
+            SearchManifest("3");
+        }
+        ASSERT_EQ(GridRows(), 10);
+        const char* headings[] = {"Etiqueta",    "Código",     "Descrição",
+                                  "Qtde. Peças", "Peso Bruto", "Peso Líquido"};
+        for (int c = 0; c < 6; ++c) {
+            EXPECT_EQ(GridHeading(c), headings[c]);
+        }
+        EXPECT_EQ(screen->grdEtiquetas->currentIndex().row(), 0);
+        EXPECT_EQ(screen->MainTable.RecNo(), 1);
+        const int heavy = RowOfLabel("3000000008");
+        ASSERT_GE(heavy, 0);
+        EXPECT_EQ(GridText(heavy, 5), "1.250,500");  // "###,###,###,##0.000"
+        for (int row = 0; row < GridRows(); ++row) {
+            EXPECT_EQ(GridText(row, 4).substr(GridText(row, 4).size() - 4, 1), ",") << row;
+        }
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ExportScreenSearch, NoBoxesLeavesTheGridEmpty) {
+    Click(screen->ckbPeriodo);
+    SearchManifest("3");
+    ASSERT_EQ(GridRows(), 10);
+    // Manifest 6 has boxes but no invoice, so the box query finds none.
+    screen->edtRomaneio->SetValue(6);
+    dialogs.ExpectMessage(MessageType::Warning, kNoBoxes);
+    Click(screen->SpeedButton1);
+    EXPECT_TRUE(dialogs.AllShown());
+    EXPECT_EQ(GridRows(), 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+}  // namespace
+}  // namespace export_screen_test

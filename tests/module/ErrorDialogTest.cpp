@@ -1,0 +1,131 @@
+// The error dialog as the application's exception handler: errors worded by the database, the
+// technical message and its copy, the accounting path with its report screen and clean-up.
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <stdexcept>
+
+#include "ModuleFixture.h"
+#include "framework/core/Guard.h"
+#include "framework/support/ScreenFixture.h"
+#include "module/U_ProcessarContabilizacaoInconsistencia.h"
+
+namespace module_test {
+namespace {
+
+using testing_support::ModalDriver;
+
+class ErrorDialog : public ModuleFixture {
+  protected:
+    // Runs `action` as an event handler would, and answers the error dialog it should open.
+    std::string ShownWording(const std::function<void()>& action) {
+        std::string wording;
+        ModalDriver driver([&](QWidget& dialog) {
+            wording = dialog.findChild<QPlainTextEdit*>("Memo1")->toPlainText().toStdString();
+            dialog.findChild<QPushButton*>("SpeedButton1")->click();
+        });
+        framework::Guarded(action);
+        EXPECT_TRUE(driver.Ran()) << "no error dialog";
+        return wording;
+    }
+    static int Inconsistencies() {
+        return std::stoi(Value("select count(*) from VELQA_FIS.INCONSISTENCIA_CONTABILIZACAO"));
+    }
+};
+
+TEST_F(ErrorDialog, DatabaseErrorsAreWordedAndKeptAsTechnicalMessage) {
+    StartModule();
+    const std::string wording = ShownWording([] {
+        Exec("insert into VELQA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) values (1, 'x')");
+    });
+    EXPECT_EQ(wording, "Registro já cadastrado. Não é permitido gravar informações repetidas.");
+    EXPECT_NE(F_Erro->sMensagemTecnica.find("UNIQUE constraint failed"), std::string::npos);
+
+    // A second error replaces the first; the copy carries the shown wording and its own message.
+    ShownWording([] { throw std::runtime_error("segundo erro ctb_online em minúsculas"); });
+    F_Erro->findChild<QAction*>("Copiarinformaestcnicas1")->trigger();
+    EXPECT_EQ(dialogs.clipboard,
+              "****** Mensagem Exibida ******\r\n"
+              "segundo erro ctb_online em minúsculas\r\n\r\n\r\n"
+              "****** Mensagem Técnica ******\r\n"
+              "segundo erro ctb_online em minúsculas\r\n");
+}
+
+TEST_F(ErrorDialog, WhenTheWordingItselfFailsTheOwnMessageIsShown) {
+    StartModule();
+    RawExec("DROP TABLE VELQA__ERRO_MENSAGEM");  // the wording function now fails
+    const std::string wording =
+        ShownWording([] { throw std::runtime_error("ORA-03113: end-of-file on channel"); });
+    EXPECT_EQ(wording, "ORA-03113: end-of-file on channel");
+}
+
+TEST_F(ErrorDialog, AccountingErrorShowsTheInconsistenciesAndCleansUp) {
+    StartModule();
+    int shownRows = -1;
+    std::string total;
+    ModalDriver driver([&](QWidget& screen) {
+        shownRows = screen.findChild<QTableView*>("cxGrid1")->model()->rowCount();
+        total = screen.findChild<QLabel*>("lblTotal")->text().toStdString();
+        screen.close();
+    });
+    framework::Guarded([] {
+        Exec(
+            "BEGIN VELQA_FIS.PKG_INCONSISTENCIA_CONTABIL.SIMULA_FALHA_CONTABIL(1, 900001, "
+            "'NOTA FISCAL SAIDA', '000123', 'Conta contábil do cliente não cadastrada'); END;");
+    });
+    EXPECT_TRUE(driver.Ran());
+    EXPECT_EQ(shownRows, 1);
+    EXPECT_EQ(total, "Total:1");
+    EXPECT_EQ(Inconsistencies(), 0);                                // the clean-up ran
+    EXPECT_TRUE(F_ProcessarContabilizacaoInconsistencia.isNull());  // released
+    EXPECT_TRUE(dialogs.messages.empty());                          // no error dialog on this path
+}
+
+TEST_F(ErrorDialog, AccountingErrorWithNothingRecordedShowsNothingAndStillCleansUp) {
+    StartModule();
+    framework::Guarded([] { throw std::runtime_error("ORA-20900: CTB_ONLINE - sem pendências"); });
+    EXPECT_TRUE(F_ProcessarContabilizacaoInconsistencia.isNull());
+    const auto cleanUp = std::find_if(sent.begin(), sent.end(), [](const std::string& s) {
+        return s.find("velqa_fis__pkg_inconsistencia_contabil__zera_inconsistencia") !=
+               std::string::npos;
+    });
+    EXPECT_NE(cleanUp, sent.end());
+}
+
+// Denies reading the inconsistency table, so that the report screen's query fails while the
+// recording (an insert) and the clean-up (a delete) still work.
+int DenyReadingInconsistencies(void*, int action, const char* table, const char*, const char*,
+                               const char*) {
+    return action == SQLITE_READ && table &&
+                   std::string(table) == "VELQA_FIS__INCONSISTENCIA_CONTABILIZACAO"
+               ? SQLITE_DENY
+               : SQLITE_OK;
+}
+
+TEST_F(ErrorDialog, AFailingStepStillReleasesTheScreenAndCleansUp) {
+    StartModule();
+    // The accounting run fails (leaving its inconsistency pending) before the handler sees it.
+    EXPECT_THROW(
+        Exec("BEGIN VELQA_FIS.PKG_INCONSISTENCIA_CONTABIL.SIMULA_FALHA_CONTABIL(1, 900002, "
+             "'NOTA FISCAL SAIDA', '000124', 'pendente'); END;"),
+        std::exception);
+    auto* db = static_cast<sqlite3*>(DataModule_Library->Database1.Handle());
+    sqlite3_set_authorizer(db, DenyReadingInconsistencies, nullptr);
+    // The screen's creation fails first (its own error, worded in the error dialog), then the
+    // path's reopening fails and that error is shown plainly, after the clean-up ran.
+    ModalDriver driver(
+        [](QWidget& dialog) { dialog.findChild<QPushButton*>("SpeedButton1")->click(); });
+    dialogs.ExpectMessage(
+        framework::MessageType::Error,
+        "access to VELQA_FIS__INCONSISTENCIA_CONTABILIZACAO.CODIGO_EMPRESA is prohibited "
+        "(SQLite error 23)");
+    framework::Guarded([] { throw std::runtime_error("ORA-20900: CTB_ONLINE - falhou"); });
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    EXPECT_TRUE(F_ProcessarContabilizacaoInconsistencia.isNull());
+    EXPECT_EQ(Inconsistencies(), 0);
+}
+
+}  // namespace
+}  // namespace module_test
