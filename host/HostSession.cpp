@@ -9,7 +9,6 @@
 #include "database/core/Database.h"
 #include "database/core/Query.h"
 #include "erp/EmbeddedEngine.h"
-#include "erp/Session.h"
 
 HostSession::HostSession(const std::string& file, const std::string& user, int company) {
     if (sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -19,8 +18,8 @@ HostSession::HostSession(const std::string& file, const std::string& user, int c
     }
     sqlite3_busy_timeout(handle_, 5000);
     database_ = std::make_unique<db::Database>("Host_Base", erp::MakeEmbeddedEngine());
+    erp::PrepareSession(handle_, user);
     database_->AdoptHandle(handle_);
-    erp::SetSessionUser(handle_, user);
     Exec("BEGIN VELQA.SET_NLS_PARAMETERS; END;");
     db::Query q("Host_Base");
     q.SQL().SetText("BEGIN VELQA.PKG_VELQA.SET_EMPRESA(:empresa); END;");

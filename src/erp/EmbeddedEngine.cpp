@@ -7,17 +7,19 @@
 
 namespace erp {
 
+void PrepareSession(sqlite3* db, const std::string& user) {
+    oracle::RegisterFunctions(db);
+    RegisterErpRoutines(db);
+    SetSessionUser(db, user);
+}
+
 db::SqliteOptions EmbeddedEngineOptions() {
     auto cache = std::make_shared<oracle::TranslationCache>();
     db::SqliteOptions options;
     options.dialect = [cache](const std::string& sql) { return cache->Get(sql); };
     options.prepareConnection = [](sqlite3* db, const db::ParameterList* own) {
-        oracle::RegisterFunctions(db);
-        RegisterErpRoutines(db);
-        // A connection of our own is the session of the configured user; an adopted one keeps
-        // the user its owner set.
         if (own) {
-            SetSessionUser(db, own->Value("USER NAME").value_or(""));
+            PrepareSession(db, own->Value("USER NAME").value_or(""));
         }
     };
     return options;

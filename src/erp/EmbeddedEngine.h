@@ -3,10 +3,17 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "database/engines/sqlite/SqliteEngine.h"
 
 namespace erp {
+
+// Makes `db` a session of the stand-in ERP for `user`: the Oracle functions, the routines and
+// the session user. A host does this on the session it opens; the module's engine does it on
+// the connections it opens itself, never on an adopted one, whose functions must stay the
+// owner's (the module may be unloaded while the host's session lives on).
+void PrepareSession(sqlite3* db, const std::string& user);
 
 // The engine's options, for a caller that adds to them (a trace of the statements sent, say).
 db::SqliteOptions EmbeddedEngineOptions();
