@@ -43,7 +43,8 @@ std::string Source(const ast::TableRef& t, const std::string& indent) {
     return reference.empty() ? out : out + " AS " + Identifier(reference);
 }
 
-std::string WriteSelect(const ast::Select& s, const std::string& indent) {
+// One query block; its LIMIT only when `withLimit` (else the caller writes it after the ordering).
+std::string WriteSelect(const ast::Select& s, const std::string& indent, bool withLimit) {
     std::string out = s.distinct ? "SELECT DISTINCT" : "SELECT";
     for (std::size_t k = 0; k < s.items.size(); ++k) {
         const auto& item = s.items[k];
@@ -79,7 +80,7 @@ std::string WriteSelect(const ast::Select& s, const std::string& indent) {
     if (s.having) {
         out += "\n" + indent + "HAVING " + Expression(*s.having, indent);
     }
-    if (s.limit) {
+    if (s.limit && withLimit) {
         out += "\n" + indent + "LIMIT " + Expression(*s.limit, indent);
     }
     return out;
@@ -109,10 +110,10 @@ std::string WriteQuery(const ast::Query& q, const std::string& indent) {
         const auto& branch = q.branches[k];
         // SQLite takes LIMIT only at the end of a compound; a limited branch becomes a subquery.
         if (compound && branch.limit) {
-            out += "SELECT * FROM (\n" + indent + "  " + WriteSelect(branch, indent + "  ") + "\n" +
-                   indent + ")";
+            out += "SELECT * FROM (\n" + indent + "  " + WriteSelect(branch, indent + "  ", true) +
+                   "\n" + indent + ")";
         } else {
-            out += WriteSelect(branch, indent);
+            out += WriteSelect(branch, indent, compound);
         }
     }
     for (std::size_t k = 0; k < q.orderBy.size(); ++k) {
@@ -123,6 +124,11 @@ std::string WriteQuery(const ast::Query& q, const std::string& indent) {
                                     ? o.descending
                                     : o.nulls == ast::OrderItem::Nulls::First;
         out += nullsFirst ? " NULLS FIRST" : " NULLS LAST";
+    }
+    // A single block's limit comes after the ordering: SQLite's grammar wants it there, and an
+    // ordering hoisted out of an inline view is the order in which ROWNUM counted the rows.
+    if (!compound && q.branches[0].limit) {
+        out += "\n" + indent + "LIMIT " + Expression(*q.branches[0].limit, indent);
     }
     return out;
 }

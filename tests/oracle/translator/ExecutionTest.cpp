@@ -78,6 +78,9 @@ TEST_F(Execution, RownumNumbersEachBranchAndLimits) {
                      "WHERE ROWNUM <= 2) X"),
               (Rows{"1", "2", "3", "1", "2"}));
     EXPECT_EQ(RowsOf("SELECT COUNT(*) FROM (SELECT a FROM t WHERE ROWNUM = 2)"), Rows{"0"});
+    // Over an ordered inline view ROWNUM counts in the view's order: the top rows.
+    EXPECT_EQ(RowsOf("SELECT * FROM (SELECT a FROM t ORDER BY a DESC) WHERE ROWNUM <= 2"),
+              (Rows{"7", "6"}));
 }
 
 TEST_F(Execution, InlineViewOrderReachesTheOuterQuery) {

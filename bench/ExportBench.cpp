@@ -1,0 +1,293 @@
+// The box query and the export on a 1,000,000-box demo database, for the largest manifest:
+// through the product (Query, writer) and through the raw SQLite C API on the same translated
+// statement writing the same bytes. Each measurement runs in a child process of its own, so
+// that its peak memory is its own. The database is made on first use (VELQA_BENCH_DB, default
+// /tmp/velqa-bench-1m.db).
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "database/core/Database.h"
+#include "database/core/Query.h"
+#include "erp/EmbeddedEngine.h"
+#include "erp/demo/DemoDatabase.h"
+#include "export/query/BoxQueries.h"
+#include "export/writer/AtomicFile.h"
+#include "export/writer/Layouts.h"
+#include "export/writer/RowWriter.h"
+#include "export/writer/Windows1252.h"
+#include "oracle/Translator.h"
+#include "oracle/lexer/Lexer.h"
+
+namespace {
+
+std::string DatabasePath() {
+    const char* path = std::getenv("VELQA_BENCH_DB");
+    return path ? path : "/tmp/velqa-bench-1m.db";
+}
+
+std::string QueryText(exporter::Layout layout) {
+    return layout == exporter::Layout::P127 ? exporter::Q127Sql(exporter::kDefaultReceiverCnpj)
+                                            : exporter::MainTableSql();
+}
+
+struct Document {
+    double empresa = 0;
+    double romaneio = 0;
+};
+
+sqlite3* OpenRaw() {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(DatabasePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    erp::PrepareSession(db, "VELQA_GERENTE");
+    sqlite3_exec(db, "SELECT velqa__set_nls_parameters()", nullptr, nullptr, nullptr);
+    return db;
+}
+
+Document LargestManifest() {
+    sqlite3* db = OpenRaw();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "SELECT P.CODIGO_EMPRESA, P.SEQUENCIAL_ROMANEIO FROM VELQA_VEN__PEDIDO P "
+        "JOIN VELQA_VEN__ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO "
+        "JOIN VELQA_VEN__ITEM_PEDIDO_LOTE IPL "
+        "ON IPL.SEQUENCIAL_ITEM_PEDIDO = IP.SEQUENCIAL_ITEM_PEDIDO "
+        "JOIN VELQA_PCP__LOTE_ENTRADA LE ON LE.ID_ITEM_PEDIDO_LOTE = "
+        "IPL.ID_ITEM_PEDIDO_LOTE "
+        "WHERE P.SEQUENCIAL_ROMANEIO IS NOT NULL "
+        "GROUP BY 1, 2 ORDER BY COUNT(*) DESC LIMIT 1",
+        -1, &st, nullptr);
+    Document d;
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        d = {sqlite3_column_double(st, 0), sqlite3_column_double(st, 1)};
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return d;
+}
+
+void BindByOccurrence(sqlite3_stmt* st, const std::string& oracleSql, const Document& d,
+                      const char* tipo) {
+    const auto names = oracle::BindVariableOccurrences(oracleSql);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int position = static_cast<int>(i) + 1;
+        if (names[i] == "TIPO") {
+            sqlite3_bind_text(st, position, tipo, -1, SQLITE_STATIC);
+        } else {
+            sqlite3_bind_double(st, position,
+                                names[i] == "CODIGO_EMPRESA"        ? d.empresa
+                                : names[i] == "SEQUENCIAL_ROMANEIO" ? d.romaneio
+                                                                    : 0.0);
+        }
+    }
+}
+
+// The raw baseline: the translated statement stepped by hand; with a layout, its lines written
+// by column position, the same bytes the product writes.
+long RawRun(const Document& d, const exporter::Layout* layout, const std::string& out) {
+    const std::string sql = QueryText(layout ? *layout : exporter::Layout::Torvanel);
+    const auto translation = oracle::Translate(sql);
+    sqlite3* db = OpenRaw();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, translation.statements.back().c_str(), -1, &st, nullptr);
+    BindByOccurrence(st, sql, d, "R");
+    std::map<std::string, int> column;
+    for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        column[sqlite3_column_name(st, c)] = c;
+    }
+    auto text = [&](const char* name) {
+        const auto* t = sqlite3_column_text(st, column.at(name));
+        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+    };
+    static const char* kFirst29[] = {"COD_FILIAL",
+                                     "SERIE",
+                                     "NUMERO_DOC",
+                                     "NUMERO_ITEM",
+                                     "SEQ_PESAGEM",
+                                     "NUMERO_VOLUME",
+                                     "COD_PRODUTO",
+                                     "COD_REF",
+                                     "DATA_PRODUCAO",
+                                     "DATA_VALIDADE",
+                                     "DATA_CONGELAMENTO",
+                                     "BRANCOS1",
+                                     "PES_LIQUIDO",
+                                     "TARA_INTERNA",
+                                     "TARA_EXTERNA",
+                                     "STATUS_VOLUME",
+                                     "BRANCOS2",
+                                     "LOTE",
+                                     "QTDE_INTERNA",
+                                     "QTDE_EMBALAGEM",
+                                     "COD_HISTORICO_PAD",
+                                     "PES_BRUTO",
+                                     "TMV",
+                                     "HORA",
+                                     "BRANCOS3",
+                                     "TMV2",
+                                     "BRANCOS4",
+                                     "QTDE_AUX",
+                                     "BRANCOS5"};
+    static const char* kErp[] = {
+        "CODIGO_BARRA", "CODIGO_CAIXAS", "UNIDADE_PRODUCAO", "DATA_EMBALAGEM", "CODIGO_SIF",
+        "ID_PALLET",    "TARA_PALLET",   "TARA_RACK",        "TARA_STRECH",    "TARA_CANTONEIRA"};
+    static const char* kTrace[] = {
+        "BANDA", "SEQUENCIA_ABATE",   "DATA_ABATE",     "ID_ESPECIE", "SEXO", "ID_IDADE",
+        "DIA",   "ID_REGISTRO_ABATE", "CNPJ_FORNECEDOR"};
+    static const char* k127[] = {"NUMERO_ETIQUETA",   "CODIGO_PRODUTO",    "ID_IDIOMA",
+                                 "PESO_LIQUIDO",      "QUANTIDADE_PECAS",  "PESO_BRUTO",
+                                 "DATA_PRODUCAO",     "DATA_CONGELAMENTO", "DATA_VALIDADE",
+                                 "CNPJ_DESTINATARIO", "RASTREABILIDADE"};
+    std::FILE* file = layout ? std::fopen(out.c_str(), "wb") : nullptr;
+    long rows = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        ++rows;
+        if (!layout) {
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                sqlite3_column_text(st, c);
+            }
+            continue;
+        }
+        std::string line;
+        if (*layout == exporter::Layout::P127) {
+            for (const char* name : k127) {
+                line += text(name);
+            }
+        } else {
+            const bool p203 = *layout == exporter::Layout::P203;
+            for (const char* name : kFirst29) {
+                const std::string n = name;
+                std::string v = text(name);
+                if (p203 && n == "NUMERO_DOC")
+                    v = exporter::FirstCharacters(v, 6);
+                if (p203 && n == "BRANCOS2")
+                    v = exporter::FirstCharacters(v, 27);
+                line += v;
+            }
+            line += exporter::BoxNumberField(text("NUMERO_ETIQUETA"));
+            if (!p203) {
+                for (const char* name : kErp)
+                    line += text(name);
+                if (sqlite3_column_double(st, column.at("GERAR_RASTREABILIDADE")) == 1) {
+                    for (const char* name : kTrace)
+                        line += text(name);
+                }
+            }
+        }
+        const std::string bytes = exporter::ToWindows1252(line) + "\r\n";
+        std::fwrite(bytes.data(), 1, bytes.size(), file);
+    }
+    if (file)
+        std::fclose(file);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+// The product's way: Query on the embedded engine, then the writer.
+long ProductRun(const Document& d, const exporter::Layout* layout, const std::string& out) {
+    db::Database database("Data_Base", erp::MakeEmbeddedEngine());
+    database.SetParams(
+        db::ParameterList::FromText("SERVER NAME=" + DatabasePath() + "\nUSER NAME=VELQA_GERENTE"));
+    db::Query nls;
+    nls.SQL().SetText("BEGIN VELQA.SET_NLS_PARAMETERS; END;");
+    nls.ExecSQL();
+    db::Query q;
+    q.SQL().SetText(QueryText(layout ? *layout : exporter::Layout::Torvanel));
+    q.ParamByName("CODIGO_EMPRESA").SetAsFloat(d.empresa);
+    q.ParamByName("TIPO").SetAsString("R");
+    q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(d.romaneio);
+    q.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(0);
+    q.Open();
+    const long rows = q.RecordCount();
+    if (layout) {
+        exporter::AtomicFile file(out);
+        exporter::WriteRows(q, *layout, file);
+        file.Commit();
+    }
+    return rows;
+}
+
+struct Measure {
+    double seconds = 0;
+    long peakKiB = 0;
+    long rows = 0;
+};
+
+// Runs `work` in a child process and returns its time, peak memory and row count.
+Measure InChild(const std::function<long()>& work) {
+    int pipefd[2];
+    if (pipe(pipefd) != 0) {
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(pipefd[0]);
+        const auto start = std::chrono::steady_clock::now();
+        Measure m;
+        m.rows = work();
+        m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        m.peakKiB = usage.ru_maxrss;
+        (void)!write(pipefd[1], &m, sizeof m);
+        _exit(0);
+    }
+    close(pipefd[1]);
+    Measure m;
+    (void)!read(pipefd[0], &m, sizeof m);
+    close(pipefd[0]);
+    waitpid(pid, nullptr, 0);
+    return m;
+}
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+int main() {
+    if (!std::filesystem::exists(DatabasePath())) {
+        std::printf("writing the 1,000,000-box demo database %s ...\n", DatabasePath().c_str());
+        erp::demo::WriteDemoDatabase(DatabasePath(),
+                                     {.boxes = 1000000, .seed = 27531, .rolePassword = "bench"});
+    }
+    const Document d = LargestManifest();
+    std::printf("largest manifest: %.0f (company %.0f)\n", d.romaneio, d.empresa);
+    auto report = [](const char* what, const Measure& product, const Measure& raw) {
+        std::printf("%-22s rows %6ld  product %7.3f s %5ld MiB  raw %7.3f s %5ld MiB  ratio %.2f\n",
+                    what, product.rows, product.seconds, product.peakKiB / 1024, raw.seconds,
+                    raw.peakKiB / 1024, product.seconds / raw.seconds);
+    };
+    report("MainTable, all rows", InChild([&] { return ProductRun(d, nullptr, ""); }),
+           InChild([&] { return RawRun(d, nullptr, ""); }));
+    const std::pair<const char*, exporter::Layout> layouts[] = {
+        {"export erp", exporter::Layout::Torvanel},
+        {"export 203", exporter::Layout::P203},
+        {"export 127", exporter::Layout::P127}};
+    for (const auto& [name, layout] : layouts) {
+        const std::string productFile = "/tmp/velqa-bench-product.txt";
+        const std::string rawFile = "/tmp/velqa-bench-raw.txt";
+        const Measure product = InChild([&] { return ProductRun(d, &layout, productFile); });
+        const Measure raw = InChild([&] { return RawRun(d, &layout, rawFile); });
+        report(name, product, raw);
+        std::printf("%-22s same bytes: %s\n", "",
+                    Bytes(productFile) == Bytes(rawFile) ? "yes" : "NO");
+    }
+    return 0;
+}
