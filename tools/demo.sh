@@ -45,7 +45,7 @@ for layout in erp 203 127; do
         --output "$out" --force
     echo
     echo "== $out (first lines; Windows-1252, CR LF)"
-    width=$(head -n 1 "$out" | tr -d '\r' | wc -c)
+    width=$(head -n 1 "$out" | tr -d '\r\n' | wc -c)
     ruler "$width"
     head -n 3 "$out" | tr -d '\r' | iconv -f WINDOWS-1252 -t UTF-8
 done
