@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QVariant>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "HostSession.h"
 #include "ModuleLoader.h"
@@ -27,9 +31,7 @@ class LoadedModule : public ::testing::Test {
         char pattern[] = "/tmp/velqa-e2e-XXXXXX";
         dir_ = mkdtemp(pattern);
         file_ = (dir_ / "demo.db").string();
-        erp::demo::WriteDemoDatabase(file_, {.boxes = 200, .seed = 27531, .rolePassword = "pw"});
-        session_ = std::make_unique<HostSession>(file_, "VELQA_DEMO", 1);
-        sqlite3_trace_v2(session_->Handle(), SQLITE_TRACE_STMT, &LoadedModule::Trace, this);
+        Reopen(200);
         // The module finds the host's dialog service on the application object.
         qApp->setProperty("velqaDialogService",
                           QVariant::fromValue(static_cast<void*>(
@@ -41,6 +43,22 @@ class LoadedModule : public ::testing::Test {
         qApp->setProperty("velqaDialogService", QVariant());
         session_.reset();
         fs::remove_all(dir_);
+    }
+
+    // A demo database of `boxes` bulk boxes (the expected files are of 2,000) and the host's
+    // session on it, traced.
+    void Reopen(int boxes) {
+        session_.reset();
+        fs::remove(file_);
+        erp::demo::WriteDemoDatabase(file_, {.boxes = boxes, .seed = 27531, .rolePassword = "pw"});
+        session_ = std::make_unique<HostSession>(file_, "VELQA_DEMO", 1);
+        sqlite3_trace_v2(session_->Handle(), SQLITE_TRACE_STMT, &LoadedModule::Trace, this);
+    }
+    static std::string Bytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
     }
 
     void Synchronise(const std::string& language = "3") {
@@ -78,6 +96,8 @@ class LoadedModule : public ::testing::Test {
     std::unique_ptr<HostSession> session_;
     std::unique_ptr<ModuleLoader> module_;
     std::vector<std::string> sent_;
+    fs::path dir_;
+    std::string file_;
 
   private:
     static int Trace(unsigned, void* self, void* statement, void*) {
@@ -86,8 +106,6 @@ class LoadedModule : public ::testing::Test {
         }
         return 0;
     }
-    fs::path dir_;
-    std::string file_;
 };
 
 TEST_F(LoadedModule, SynchronisingAdoptsTheHostSessionAndConsumesTheHandOver) {
@@ -153,6 +171,40 @@ TEST_F(LoadedModule, ModelessScreenOpensWhateverTheClocks) {
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watched.isNull());  // closing releases a modeless screen
+}
+
+// The whole road through the loaded library: the host opens the export screen, the user types
+// manifest 3, searches, and writes each layout; the files are the expected ones, the same bytes
+// velqa-export writes.
+TEST_F(LoadedModule, ExportScreenWritesTheExpectedFiles) {
+    Reopen(2000);
+    Synchronise();
+    dialogs_.SetLocalNow(ServerNow());
+    const std::pair<const char*, const char*> layouts[] = {
+        {"RB_LeiauteTorvanel", "erp"}, {"RB_Leiaute203", "203"}, {"RB_Leiaute127", "127"}};
+    for (const auto& [button, layout] : layouts) {
+        const fs::path out = dir_ / (std::string("ROS-1-000003.") + layout + ".txt");
+        dialogs_.ExpectMessage(MessageType::Confirmation, "Deseja gerar o Arquivo de Etiquetas?",
+                               framework::Buttons::YesNo, framework::Answer::Yes);
+        dialogs_.ExpectSaveFile(out.string());
+        dialogs_.ExpectMessage(MessageType::Information, "Arquivo Gerado com Sucesso!");
+        testing_support::ModalDriver driver([&](QWidget& screen) {
+            screen.findChild<QAbstractButton*>("ckbPeriodo")->click();  // no period
+            auto* romaneio = screen.findChild<QLineEdit*>("edtRomaneio");
+            romaneio->setFocus();
+            QTest::keyClicks(romaneio, "3");
+            QTest::keyClick(romaneio, Qt::Key_Tab);
+            screen.findChild<QAbstractButton*>("SpeedButton1")->click();
+            screen.findChild<QAbstractButton*>(button)->click();
+            screen.findChild<QAbstractButton*>("SpeedButton2")->click();
+            screen.close();
+        });
+        module_->Export(true);
+        ASSERT_TRUE(driver.Ran());
+        EXPECT_EQ(Bytes(out), Bytes(fs::path(VELQA_EXPECTED_DIR) / out.filename())) << layout;
+    }
+    ASSERT_FALSE(dialogs_.saveRequests.empty());
+    EXPECT_EQ(dialogs_.saveRequests[0].fileName, "ROS-1-000003.TXT");
 }
 
 TEST_F(LoadedModule, AnInvalidHandleReachesTheHost) {
