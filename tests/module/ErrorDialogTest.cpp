@@ -53,6 +53,24 @@ TEST_F(ErrorDialog, DatabaseErrorsAreWordedAndKeptAsTechnicalMessage) {
               "segundo erro ctb_online em minúsculas\r\n");
 }
 
+TEST_F(ErrorDialog, AnErrorRaisedWhileTheDialogShowsComesAfterIt) {
+    StartModule();
+    std::vector<std::string> shown;
+    std::unique_ptr<ModalDriver> second;
+    ModalDriver first([&](QWidget& dialog) {
+        shown.push_back(dialog.findChild<QPlainTextEdit*>("Memo1")->toPlainText().toStdString());
+        // A timer of another screen fails while the dialog is on screen.
+        framework::Guarded([] { throw std::runtime_error("ORA-20001: segundo erro"); });
+        second = std::make_unique<ModalDriver>([&](QWidget& again) {
+            shown.push_back(again.findChild<QPlainTextEdit*>("Memo1")->toPlainText().toStdString());
+            again.findChild<QPushButton*>("SpeedButton1")->click();
+        });
+        dialog.findChild<QPushButton*>("SpeedButton1")->click();
+    });
+    framework::Guarded([] { throw std::runtime_error("ORA-20001: primeiro erro"); });
+    EXPECT_EQ(shown, (std::vector<std::string>{"primeiro erro", "segundo erro"}));
+}
+
 TEST_F(ErrorDialog, WhenTheWordingItselfFailsTheOwnMessageIsShown) {
     StartModule();
     RawExec("DROP TABLE VELQA__ERRO_MENSAGEM");  // the wording function now fails
