@@ -222,6 +222,8 @@ void TF_ExpotarEtiquetasVezIraz::BuildGrid() {
         QStringLiteral("QTableView { font-family: Verdana; font-size: 8pt; background: white; "
                        "alternate-background-color: #f0f0f0; }"));
     grdEtiquetas->verticalHeader()->setDefaultSectionSize(18);
+    // No row-number column: the six columns fill the screen's width without a scroll bar.
+    grdEtiquetas->verticalHeader()->hide();
     for (int c = 0; c < 6; ++c) {
         grdEtiquetas->setColumnWidth(c, exporter::ExportGridModel::kColumns[c].width);
     }

@@ -28,6 +28,11 @@ QWidget* ModuleApplication::Owner() {
 }
 
 void ModuleApplication::Shutdown() {
-    delete owner_.data();
+    // Windows can only be destroyed while the Qt application lives; when the library is
+    // unloaded at process exit after the host's application object is gone, the process's end
+    // reclaims them.
+    if (QCoreApplication::instance() != nullptr) {
+        delete owner_.data();
+    }
     ownApplication_.reset();
 }

@@ -3,6 +3,7 @@
 // and the manifest or invoice typed and left.
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "ExportScreenFixture.h"
 #include "framework/lookup/C_PesquisaGlobal5.h"
@@ -102,7 +103,8 @@ TEST_F(ExportScreenCriteria, PeriodIsCheckedBeforeEveryLookup) {
         SwitchType(button == screen->btnNota);
         SetPeriod("", "11/03/2024");
         dialogs.ExpectMessage(MessageType::Warning, kStartMissing);
-        ModalDriver unexpected([](QWidget& dialog) { QMetaObject::invokeMethod(&dialog, "reject"); });
+        ModalDriver unexpected(
+            [](QWidget& dialog) { QMetaObject::invokeMethod(&dialog, "reject"); });
         Click(button);
         EXPECT_FALSE(unexpected.Ran()) << button->objectName().toStdString();
     }
@@ -111,10 +113,10 @@ TEST_F(ExportScreenCriteria, PeriodIsCheckedBeforeEveryLookup) {
 }
 
 TEST_F(ExportScreenCriteria, TypeSwitchResetsTheInvoiceKeyOnly) {
+    Click(screen->ckbPeriodo);
     SearchManifest("3");
     ASSERT_EQ(GridRows(), 10);
     SwitchType(true);
-    Click(screen->ckbPeriodo);
     TypeAndLeave(screen->edtNota, "1006");
     EXPECT_EQ(screen->SequencialNotaSaida.ToInt32(), 6);
     EXPECT_EQ(Label(), "Açougue Maringá");
@@ -164,6 +166,7 @@ TEST_F(ExportScreenCriteria, LookupsOpenFromF3AndFromTheirButton) {
             Click(c.notas ? screen->btnNota : screen->btnRomaneio);
         }
         EXPECT_TRUE(driver.Ran());
+        ShowScreen();  // the offscreen platform does not hand the activation back by itself
         EXPECT_EQ(edit->Value(), c.number);
         EXPECT_EQ(Label(), c.label);
         EXPECT_EQ(FocusName(), edit->objectName().toStdString());
@@ -221,6 +224,8 @@ TEST_F(ExportScreenCriteria, InvoiceTypedAndLeft) {
     SwitchType(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.number << " " << (c.start ? c.start : "-"));
+        // Cleared first, so that leaving the box for the period asks nothing.
+        TypeOver(screen->edtNota, "");
         if (screen->ckbPeriodo->isChecked() != (c.start != nullptr)) {
             Click(screen->ckbPeriodo);
         }
@@ -249,7 +254,7 @@ TEST_F(ExportScreenCriteria, SharedInvoiceNumberOpensTheLookupOnce) {
     ModalDriver driver([&](QWidget&) {
         const auto keys = LookupKeys();
         EXPECT_NE(std::find(keys.begin(), keys.end(), 7), keys.end());
-        EXPECT_EQ(std::find(keys.begin(), keys.end(), 9), keys.end());  // cancelled
+        EXPECT_EQ(std::find(keys.begin(), keys.end(), 9), keys.end());   // cancelled
         EXPECT_EQ(std::find(keys.begin(), keys.end(), 10), keys.end());  // company 2
         again = std::make_unique<ModalDriver>(
             [](QWidget& dialog) { QMetaObject::invokeMethod(&dialog, "reject"); });
@@ -262,6 +267,15 @@ TEST_F(ExportScreenCriteria, SharedInvoiceNumberOpensTheLookupOnce) {
     EXPECT_EQ(screen->SequencialNotaSaida.ToInt32(), 8);
     EXPECT_EQ(screen->edtNota->Value(), 777);
     EXPECT_EQ(Label(), "Açougue Itaúna");
+
+    // Leaving the box and searching keep the picked invoice.
+    ShowScreen();
+    Press(Qt::Key_Tab);
+    Click(screen->SpeedButton1);
+    EXPECT_EQ(screen->SequencialNotaSaida.ToInt32(), 8);
+    EXPECT_EQ(screen->MainTable.ParamByName("SEQUENCIAL_NOTA_SAIDA").Value().ToInt32(), 8);
+    EXPECT_GT(GridRows(), 0);
+    EXPECT_FALSE(again->Ran());
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(errors.empty());
 }

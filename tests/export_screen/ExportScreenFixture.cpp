@@ -7,6 +7,7 @@
 #include "erp/demo/DemoDatabase.h"
 #include "framework/core/ApplicationExceptions.h"
 #include "framework/lookup/C_PesquisaGlobal5.h"
+#include "framework/numedit/NumEdit.h"
 
 namespace export_screen_test {
 
@@ -24,8 +25,8 @@ const erp_test::TempDirectory& RunFolder() {
 const std::string& DemoDatabasePath() {
     static const std::string path = [] {
         std::string file = RunFolder().File("demo.db");
-        erp::demo::WriteDemoDatabase(
-            file, {.boxes = 2000, .seed = 27531, .rolePassword = kRolePassword});
+        erp::demo::WriteDemoDatabase(file,
+                                     {.boxes = 2000, .seed = 27531, .rolePassword = kRolePassword});
         return file;
     }();
     return path;

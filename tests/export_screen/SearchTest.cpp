@@ -1,5 +1,6 @@
 // "&Localizar": the period check with its three messages, the missing number of each type, the
 // boxes of a manifest or an invoice in the grid, and a search that finds none.
+#include <QHeaderView>
 #include <QLineEdit>
 
 #include "ExportScreenFixture.h"
@@ -102,6 +103,21 @@ TEST_F(ExportScreenSearch, ManifestAndInvoiceListTheirBoxes) {
     }
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(errors.empty());
+}
+
+// The six columns keep their widths and together fit the grid at the screen's size, so the last
+// one is never cut off behind a scroll bar.
+TEST_F(ExportScreenSearch, GridColumnsFitTheScreen) {
+    Click(screen->ckbPeriodo);
+    SearchManifest("3");
+    ASSERT_EQ(GridRows(), 10);
+    const int widths[] = {93, 78, 267, 101, 115, 109};
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(screen->grdEtiquetas->columnWidth(c), widths[c]) << c;
+    }
+    QCoreApplication::processEvents();  // the grid lays itself out again once rows arrived
+    EXPECT_LE(screen->grdEtiquetas->horizontalHeader()->length(),
+              screen->grdEtiquetas->viewport()->width());
 }
 
 TEST_F(ExportScreenSearch, NoBoxesLeavesTheGridEmpty) {

@@ -29,7 +29,9 @@ ContextMenus::ContextMenus(QWidget* window) : QObject(window), window_(window) {
 }
 
 ContextMenus::~ContextMenus() {
-    qApp->removeEventFilter(this);
+    if (qApp) {  // the application object may have gone first, at process exit
+        qApp->removeEventFilter(this);
+    }
 }
 
 void ContextMenus::Attach(QWidget* widget, QMenu* menu) {
