@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -106,49 +107,15 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
     for (int c = 0; c < sqlite3_column_count(st); ++c) {
         column[sqlite3_column_name(st, c)] = c;
     }
+    // Columns by name without regard to case, as the writer finds them.
     auto text = [&](const char* name) {
-        const auto* t = sqlite3_column_text(st, column.at(name));
+        std::string key = name;
+        for (auto& ch : key) {
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        }
+        const auto* t = sqlite3_column_text(st, column.at(key));
         return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
     };
-    static const char* kFirst29[] = {"COD_FILIAL",
-                                     "SERIE",
-                                     "NUMERO_DOC",
-                                     "NUMERO_ITEM",
-                                     "SEQ_PESAGEM",
-                                     "NUMERO_VOLUME",
-                                     "COD_PRODUTO",
-                                     "COD_REF",
-                                     "DATA_PRODUCAO",
-                                     "DATA_VALIDADE",
-                                     "DATA_CONGELAMENTO",
-                                     "BRANCOS1",
-                                     "PES_LIQUIDO",
-                                     "TARA_INTERNA",
-                                     "TARA_EXTERNA",
-                                     "STATUS_VOLUME",
-                                     "BRANCOS2",
-                                     "LOTE",
-                                     "QTDE_INTERNA",
-                                     "QTDE_EMBALAGEM",
-                                     "COD_HISTORICO_PAD",
-                                     "PES_BRUTO",
-                                     "TMV",
-                                     "HORA",
-                                     "BRANCOS3",
-                                     "TMV2",
-                                     "BRANCOS4",
-                                     "QTDE_AUX",
-                                     "BRANCOS5"};
-    static const char* kErp[] = {
-        "CODIGO_BARRA", "CODIGO_CAIXAS", "UNIDADE_PRODUCAO", "DATA_EMBALAGEM", "CODIGO_SIF",
-        "ID_PALLET",    "TARA_PALLET",   "TARA_RACK",        "TARA_STRECH",    "TARA_CANTONEIRA"};
-    static const char* kTrace[] = {
-        "BANDA", "SEQUENCIA_ABATE",   "DATA_ABATE",     "ID_ESPECIE", "SEXO", "ID_IDADE",
-        "DIA",   "ID_REGISTRO_ABATE", "CNPJ_FORNECEDOR"};
-    static const char* k127[] = {"NUMERO_ETIQUETA",   "CODIGO_PRODUTO",    "ID_IDIOMA",
-                                 "PESO_LIQUIDO",      "QUANTIDADE_PECAS",  "PESO_BRUTO",
-                                 "DATA_PRODUCAO",     "DATA_CONGELAMENTO", "DATA_VALIDADE",
-                                 "CNPJ_DESTINATARIO", "RASTREABILIDADE"};
     std::FILE* file = layout ? std::fopen(out.c_str(), "wb") : nullptr;
     long rows = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
@@ -161,12 +128,12 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
         }
         std::string line;
         if (*layout == exporter::Layout::P127) {
-            for (const char* name : k127) {
+            for (const char* name : exporter::k127Fields) {
                 line += text(name);
             }
         } else {
             const bool p203 = *layout == exporter::Layout::P203;
-            for (const char* name : kFirst29) {
+            for (const char* name : exporter::kCommonFields) {
                 const std::string n = name;
                 std::string v = text(name);
                 if (p203 && n == "NUMERO_DOC")
@@ -177,10 +144,10 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
             }
             line += exporter::BoxNumberField(text("NUMERO_ETIQUETA"));
             if (!p203) {
-                for (const char* name : kErp)
+                for (const char* name : exporter::kErpFields)
                     line += text(name);
                 if (sqlite3_column_double(st, column.at("GERAR_RASTREABILIDADE")) == 1) {
-                    for (const char* name : kTrace)
+                    for (const char* name : exporter::kTraceabilityFields)
                         line += text(name);
                 }
             }

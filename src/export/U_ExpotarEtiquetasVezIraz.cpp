@@ -20,9 +20,9 @@
 #include "database/library/U_RotinasBanco.h"
 #include "export/U_ExpotarEtiquetasVezIrazLeiautes.h"
 #include "export/query/BoxQueries.h"
-#include "export/screen/ExportGridModel.h"
 #include "framework/core/WaitCursor.h"
 #include "framework/dialogs/DialogService.h"
+#include "framework/grid/NamedColumnsModel.h"
 #include "framework/lookup/C_PesquisaGlobal5.h"
 #include "framework/numedit/NumEdit.h"
 #include "framework/toolbar/ToolBarButton.h"
@@ -210,7 +210,14 @@ void TF_ExpotarEtiquetasVezIraz::BuildCriteria() {
 }
 
 void TF_ExpotarEtiquetasVezIraz::BuildGrid() {
-    gridModel_ = new exporter::ExportGridModel(MainTable, this);
+    gridModel_ = new framework::NamedColumnsModel(MainTable,
+                                                  {{"NUMERO_ETIQUETA", "Etiqueta", 93},
+                                                   {"CODIGO_PRODUTO", "Código", 78},
+                                                   {"DESCRICAO_PRODUTO", "Descrição", 267},
+                                                   {"QUANTIDADE_PECAS", "Qtde. Peças", 101},
+                                                   {"PESO_BRUTO", "Peso Bruto", 115},
+                                                   {"PESO_LIQUIDO", "Peso Líquido", 109}},
+                                                  this);
     grdEtiquetas = new QTableView(ClientArea());
     grdEtiquetas->setObjectName(QStringLiteral("grdEtiquetas"));
     grdEtiquetas->setModel(gridModel_);
@@ -224,9 +231,7 @@ void TF_ExpotarEtiquetasVezIraz::BuildGrid() {
     grdEtiquetas->verticalHeader()->setDefaultSectionSize(18);
     // No row-number column: the six columns fill the screen's width without a scroll bar.
     grdEtiquetas->verticalHeader()->hide();
-    for (int c = 0; c < 6; ++c) {
-        grdEtiquetas->setColumnWidth(c, exporter::ExportGridModel::kColumns[c].width);
-    }
+    gridModel_->ApplyWidths(*grdEtiquetas);
     // The grid's current row is the box query's current row (the proposed file name comes
     // from it).
     GuardedConnect(grdEtiquetas->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -533,9 +538,7 @@ void TF_ExpotarEtiquetasVezIraz::MainTableAfterOpen() {
 
 void TF_ExpotarEtiquetasVezIraz::RefreshGrid() {
     gridModel_->Reset();
-    for (int c = 0; c < 6; ++c) {
-        grdEtiquetas->setColumnWidth(c, exporter::ExportGridModel::kColumns[c].width);
-    }
+    gridModel_->ApplyWidths(*grdEtiquetas);
     if (MainTable.Active() && !MainTable.IsEmpty()) {
         grdEtiquetas->setCurrentIndex(gridModel_->index(MainTable.RecNo() - 1, 0));
     }

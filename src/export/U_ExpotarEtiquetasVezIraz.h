@@ -20,12 +20,12 @@ class QTableView;
 class QToolButton;
 
 namespace framework {
+class NamedColumnsModel;
 class NumEdit;
 class ToolBarButton;
 }  // namespace framework
 namespace exporter {
 class AtomicFile;
-class ExportGridModel;
 }  // namespace exporter
 
 class TF_ExpotarEtiquetasVezIraz : public framework::TF_Single_Form5 {
@@ -105,7 +105,7 @@ class TF_ExpotarEtiquetasVezIraz : public framework::TF_Single_Form5 {
     // After MainTable opened or closed: the grid shows its rows.
     void RefreshGrid();
 
-    exporter::ExportGridModel* gridModel_;
+    framework::NamedColumnsModel* gridModel_;
 };
 
 extern QPointer<TF_ExpotarEtiquetasVezIraz> F_ExpotarEtiquetasVezIraz;

@@ -5,10 +5,10 @@
 #include <QRadioButton>
 
 #include "export/U_ExpotarEtiquetasVezIraz.h"
-#include "export/screen/ExportGridModel.h"
 #include "export/writer/AtomicFile.h"
 #include "export/writer/RowWriter.h"
 #include "framework/dialogs/DialogService.h"
+#include "framework/grid/NamedColumnsModel.h"
 
 namespace {
 

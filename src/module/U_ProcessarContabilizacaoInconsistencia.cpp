@@ -10,52 +10,11 @@
 #include "database/core/FormatFloat.h"
 #include "database/core/FormatSettings.h"
 #include "database/library/U_RotinasBanco.h"
-#include "framework/grid/DatasetModel.h"
+#include "framework/grid/NamedColumnsModel.h"
 
 QPointer<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;
 
 namespace {
-
-// The grid's columns: heading, field and width (the last one takes the rest).
-struct Column {
-    const char* heading;
-    const char* field;
-    int width;
-};
-const Column kColumns[] = {
-    {"Empresa", "CODIGO_EMPRESA", 76},
-    {"Data", "DATA", 74},
-    {"Chave", "CHAVE", 69},
-    {"Espécie", "ESPECIE", 126},
-    {"Documento", "DOCUMENTO", 146},
-    {"Descrição", "DESCRICAO", 0},
-};
-
-class InconsistencyModel : public framework::DatasetModel {
-  public:
-    using DatasetModel::DatasetModel;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (orientation == Qt::Horizontal && section >= 0 && section < 6) {
-            if (role == Qt::DisplayRole) {
-                return QString::fromUtf8(kColumns[section].heading);
-            }
-            if (role == Qt::TextAlignmentRole) {
-                return QVariant::fromValue(Qt::AlignCenter);
-            }
-        }
-        return DatasetModel::headerData(section, orientation, role);
-    }
-
-  protected:
-    std::vector<int> ColumnFields() const override {
-        std::vector<int> fields;
-        for (const auto& c : kColumns) {
-            db::Field* f = Query().Active() ? Query().FindField(c.field) : nullptr;
-            fields.push_back(f ? f->Index() : -1);
-        }
-        return fields;
-    }
-};
 
 std::string DateText(double dateTime) {
     return db::FormatDate(dateTime, db::Formats().shortDateFormat, db::Formats().dateSeparator);
@@ -76,7 +35,14 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Q_Inconsistencia.SQL().Add("order by i.data,");
     Q_Inconsistencia.SQL().Add("         i.especie");
 
-    model_ = new InconsistencyModel(Q_Inconsistencia, this);
+    model_ = new framework::NamedColumnsModel(Q_Inconsistencia,
+                                              {{"CODIGO_EMPRESA", "Empresa", 76},
+                                               {"DATA", "Data", 74},
+                                               {"CHAVE", "Chave", 69},
+                                               {"ESPECIE", "Espécie", 126},
+                                               {"DOCUMENTO", "Documento", 146},
+                                               {"DESCRICAO", "Descrição", 0}},
+                                              this);
     cxGrid1 = new QTableView(ClientArea());
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setModel(model_);
@@ -85,7 +51,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->horizontalHeader()->setStretchLastSection(true);
     lblTotal = new QLabel(ClientArea());
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
-    lblTotal->setFixedWidth(kColumns[0].width + cxGrid1->verticalHeader()->sizeHint().width());
+    lblTotal->setFixedWidth(model_->Columns()[0].width +
+                            cxGrid1->verticalHeader()->sizeHint().width());
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* layout = new QVBoxLayout(ClientArea());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -106,9 +73,7 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {
 
 void TF_ProcessarContabilizacaoInconsistencia::RefreshGrid() {
     model_->Reset();
-    for (int c = 0; c + 1 < 6; ++c) {
-        cxGrid1->setColumnWidth(c, kColumns[c].width);
-    }
+    model_->ApplyWidths(*cxGrid1);
     const int rows = Q_Inconsistencia.Active() ? Q_Inconsistencia.RecordCount() : 0;
     model_->SyncRows();
     const auto& f = db::Formats();

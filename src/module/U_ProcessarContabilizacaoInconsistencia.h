@@ -13,7 +13,7 @@ class QLabel;
 class QTableView;
 
 namespace framework {
-class DatasetModel;
+class NamedColumnsModel;
 }
 
 class TF_ProcessarContabilizacaoInconsistencia : public framework::TF_Single_Form5 {
@@ -34,7 +34,7 @@ class TF_ProcessarContabilizacaoInconsistencia : public framework::TF_Single_For
     void FormCreate() override;
 
   private:
-    framework::DatasetModel* model_;
+    framework::NamedColumnsModel* model_;
 };
 
 extern QPointer<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;

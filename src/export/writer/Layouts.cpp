@@ -4,10 +4,9 @@
 #include "database/core/Query.h"
 
 namespace exporter {
-namespace {
 
 // Fields 1-29 of the ERP and 203 layouts; field 30 is the box number, formed by the writer.
-const char* const kCommonFields[] = {
+const char* const kCommonFields[29] = {
     "COD_FILIAL",
     "SERIE",
     "NUMERO_DOC",
@@ -39,20 +38,22 @@ const char* const kCommonFields[] = {
     "BRANCOS5",
 };
 // Fields 31-40 of the ERP layout.
-const char* const kErpFields[] = {
+const char* const kErpFields[10] = {
     "CODIGO_BARRA", "CODIGO_CAIXAS", "UNIDADE_PRODUCAO", "DATA_EMBALAGEM", "CODIGO_SIF",
     "ID_PALLET",    "TARA_PALLET",   "TARA_RACK",        "TARA_STRECH",    "TARA_CANTONEIRA",
 };
 // Fields 41-49, only for a box linked to a carcass quarter.
-const char* const kTraceabilityFields[] = {
+const char* const kTraceabilityFields[9] = {
     "BANDA", "SEQUENCIA_ABATE",   "DATA_ABATE",      "ID_ESPECIE", "SEXO", "ID_IDADE",
     "DIA",   "ID_REGISTRO_ABATE", "CNPJ_FORNECEDOR",
 };
-const char* const k127Fields[] = {
+const char* const k127Fields[11] = {
     "NUMERO_ETIQUETA",  "CODIGO_PRODUTO",    "ID_IDIOMA",       "PESO_LIQUIDO",
     "QUANTIDADE_PECAS", "PESO_BRUTO",        "data_producao",   "data_congelamento",
     "data_validade",    "cnpj_destinatario", "rastreabilidade",
 };
+
+namespace {
 
 bool IsUtf8Continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;

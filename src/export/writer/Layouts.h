@@ -17,6 +17,12 @@ enum class Layout {
     P127,      // 127-position layout, from Q_127
 };
 
+// The query columns of the layouts, in the order they are written.
+extern const char* const kCommonFields[29];       // fields 1-29 of the ERP and 203 layouts
+extern const char* const kErpFields[10];          // fields 31-40 of the ERP layout
+extern const char* const kTraceabilityFields[9];  // fields 41-49, for a box with a quarter
+extern const char* const k127Fields[11];          // the 127-position layout
+
 // Formats lines of one layout from a query's current row. Column positions are resolved once,
 // by name without regard to case, when the formatter is made for an open query.
 class LineFormatter {
