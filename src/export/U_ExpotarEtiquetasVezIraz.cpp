@@ -493,11 +493,9 @@ void TF_ExpotarEtiquetasVezIraz::edtRomaneioExit() {
     }
 }
 
+// The tool-bar buttons never take the focus, so the number box keeps it: its exit check runs
+// when the user leaves it, not before a search.
 void TF_ExpotarEtiquetasVezIraz::SpeedButton1Click() {
-    // Leaving the focused field first runs its exit check, as clicking a tool-bar button does.
-    if (QWidget* focused = focusWidget()) {
-        focused->clearFocus();
-    }
     CheckPeriod();
     const bool notas = NotasSelected();
     const double number = notas ? edtNota->Value() : edtRomaneio->Value();
