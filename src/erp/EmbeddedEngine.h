@@ -15,6 +15,9 @@ namespace erp {
 // owner's (the module may be unloaded while the host's session lives on).
 void PrepareSession(sqlite3* db, const std::string& user);
 
+// True for a DATE column of the stand-in schema (table as SQLite names it, column in upper case).
+bool IsDateColumn(const std::string& table, const std::string& column);
+
 // The engine's options, for a caller that adds to them (a trace of the statements sent, say).
 db::SqliteOptions EmbeddedEngineOptions();
 std::shared_ptr<db::SqliteEngine> MakeEmbeddedEngine();

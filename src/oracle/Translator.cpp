@@ -9,9 +9,12 @@
 
 namespace oracle {
 
-Translation Translate(std::string_view oracleSql) {
+Translation Translate(std::string_view oracleSql, const DateColumnTest& isDate) {
     ast::Program program = Parse(oracleSql);
     passes::RunPipeline(program);
+    if (isDate) {
+        passes::MarkDateColumns(program, isDate);
+    }
     Translation t;
     for (const auto& st : program.statements) {
         t.statements.push_back(emitter::EmitStatement(st));
@@ -46,7 +49,7 @@ std::shared_ptr<const Translation> TranslationCache::Get(std::string_view oracle
             return it->second;
         }
     }
-    auto translation = std::make_shared<const Translation>(Translate(oracleSql));
+    auto translation = std::make_shared<const Translation>(Translate(oracleSql, isDate_));
     if (CarriesSecret(oracleSql)) {
         return translation;
     }

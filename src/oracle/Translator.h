@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "oracle/DateColumns.h"
+
 namespace oracle {
 
 struct Translation {
@@ -25,14 +27,17 @@ struct Translation {
 
 // Translates Oracle text; throws DialectError for text it cannot read or a construct outside
 // the supported subset, naming the construct and its line and column.
-Translation Translate(std::string_view oracleSql);
+// With `isDate`, DATE columns turned into text follow the session's date format.
+Translation Translate(std::string_view oracleSql, const DateColumnTest& isDate = {});
 
 // Translate() with a cache by statement text; thread-safe.
 class TranslationCache {
   public:
+    explicit TranslationCache(DateColumnTest isDate = {}) : isDate_(std::move(isDate)) {}
     std::shared_ptr<const Translation> Get(std::string_view oracleSql);
 
   private:
+    DateColumnTest isDate_;
     std::mutex mutex_;
     std::unordered_map<std::string, std::shared_ptr<const Translation>> cache_;
 };

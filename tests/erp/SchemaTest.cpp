@@ -4,6 +4,7 @@
 
 #include "ErpConnection.h"
 #include "database/core/Field.h"
+#include "erp/EmbeddedEngine.h"
 #include "erp/demo/Documents.h"
 
 namespace {
@@ -67,3 +68,11 @@ TEST(ErpDemoDocuments, CheckDigitsOfCnpjAndEan) {
 }
 
 }  // namespace
+
+// The translator learns from the schema which stored numbers are dates.
+TEST(ErpSchemaDates, DateColumnsAreKnownToTheEmbeddedEngine) {
+    EXPECT_TRUE(erp::IsDateColumn("VELQA_MAT__NOTA_SAIDA", "DATA_EMISSAO"));
+    EXPECT_TRUE(erp::IsDateColumn("VELQA_PCP__LOTE_ENTRADA", "DATA_IMPRESSA"));
+    EXPECT_FALSE(erp::IsDateColumn("VELQA_MAT__NOTA_SAIDA", "NOTA_SAIDA"));
+    EXPECT_FALSE(erp::IsDateColumn("VELQA_MAT__NOTA_SAIDA", "NO_SUCH_COLUMN"));
+}

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "oracle/DateColumns.h"
 #include "oracle/ast/Statement.h"
 
 namespace oracle::passes {
@@ -46,5 +47,9 @@ void RownumToLimitAndNumbering(ast::Program& program);
 void DateLiteralComparisons(ast::Program& program);
 // The ORDER BY of an inline view orders the query around it when that has none.
 void HoistInlineViewOrdering(ast::Program& program);
+
+// Run after the pipeline when the schema is known (it takes the schema, unlike the passes of the
+// list): DATE columns that a function or || turns into text are marked as dates.
+void MarkDateColumns(ast::Program& program, const DateColumnTest& isDate);
 
 }  // namespace oracle::passes
