@@ -1,10 +1,12 @@
-// Calendar arithmetic on the proleptic Gregorian calendar (days-from-civil), so that dates
-// before 1900 and far ahead convert without a table.
+// The module's date-times to calendar fields and text, with millisecond precision, on the
+// calendar arithmetic the Oracle functions use.
 #include "database/core/DateTime.h"
 
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+
+#include "oracle/functions/DateTime.h"
 
 namespace db {
 namespace {
@@ -12,44 +14,15 @@ namespace {
 // Day 0 of the module's date-time (1899-12-30) counted from 1970-01-01.
 constexpr long long kEpochOffset = -25569;
 
-long long DaysFromCivil(long long y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<long long>(doe) - 719468;
-}
-
-void CivilFromDays(long long z, int& y, int& m, int& d) {
-    z += 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(static_cast<long long>(yoe) + era * 400 + (m <= 2));
-}
-
-int DaysInMonth(int year, int month) {
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
-
 }  // namespace
 
 bool IsValidDate(int year, int month, int day) {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
-           day <= DaysInMonth(year, month);
+           day <= oracle::DaysInMonth(year, month);
 }
 
 double EncodeDateTime(const CalendarTime& t) {
-    const long long days =
-        DaysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day)) -
-        kEpochOffset;
+    const long long days = oracle::DaysFromCivil(t.year, t.month, t.day) - kEpochOffset;
     const double time =
         (t.hour * 3600000.0 + t.minute * 60000.0 + t.second * 1000.0 + t.millisecond) / 86400000.0;
     // Before day 0 the fraction still counts forward from midnight, written with the sign of
@@ -66,7 +39,11 @@ CalendarTime DecodeDateTime(double dateTime) {
         days += dateTime >= 0 ? 1 : -1;
     }
     CalendarTime t;
-    CivilFromDays(days + kEpochOffset, t.year, t.month, t.day);
+    oracle::DateTimeParts date;
+    oracle::CivilFromDays(days + kEpochOffset, date);
+    t.year = date.year;
+    t.month = date.month;
+    t.day = date.day;
     t.hour = static_cast<int>(ms / 3600000);
     t.minute = static_cast<int>(ms / 60000 % 60);
     t.second = static_cast<int>(ms / 1000 % 60);

@@ -33,5 +33,10 @@ double RoundToSecond(double dayCount);
 DateTimeParts AddSeconds(const DateTimeParts& parts, std::int64_t seconds);
 
 int DaysInMonth(int year, int month);
+// The proleptic Gregorian calendar on day numbers counted from 1970-01-01, shared by every layer
+// that turns day counts into calendar dates.
+std::int64_t DaysFromCivil(std::int64_t year, int month, int day);
+// Fills the year, month and day of `parts`.
+void CivilFromDays(std::int64_t days, DateTimeParts& parts);
 
 }  // namespace oracle
