@@ -39,7 +39,7 @@ function(velqa_test name dir)
     velqa_warnings(${name})
     include(GoogleTest)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
 
 # velqa_embed_text(TARGET NAMESPACE SYMBOL FILE): compiles FILE into TARGET as the constant

@@ -27,7 +27,7 @@
 #include "framework/numedit/NumEdit.h"
 #include "framework/toolbar/ToolBarButton.h"
 
-QPointer<TF_ExpotarEtiquetasVezIraz> F_ExpotarEtiquetasVezIraz;
+TF_ExpotarEtiquetasVezIraz* F_ExpotarEtiquetasVezIraz = nullptr;
 
 using framework::GuardedConnect;
 
@@ -93,7 +93,11 @@ TF_ExpotarEtiquetasVezIraz::TF_ExpotarEtiquetasVezIraz(QWidget* owner)
     MainTable.AfterOpen = [this](db::Query&) { MainTableAfterOpen(); };
 }
 
-TF_ExpotarEtiquetasVezIraz::~TF_ExpotarEtiquetasVezIraz() = default;
+TF_ExpotarEtiquetasVezIraz::~TF_ExpotarEtiquetasVezIraz() {
+    if (F_ExpotarEtiquetasVezIraz == this) {
+        F_ExpotarEtiquetasVezIraz = nullptr;
+    }
+}
 
 void TF_ExpotarEtiquetasVezIraz::BuildCriteria() {
     pnlTopo = new QWidget(ClientArea());

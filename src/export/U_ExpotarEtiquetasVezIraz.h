@@ -2,7 +2,6 @@
 // manifest or an invoice, lists its shipped boxes, and writes them in one of three layouts.
 #pragma once
 
-#include <QPointer>
 
 #include "database/core/Query.h"
 #include "database/core/Variant.h"
@@ -108,4 +107,6 @@ class TF_ExpotarEtiquetasVezIraz : public framework::TF_Single_Form5 {
     framework::NamedColumnsModel* gridModel_;
 };
 
-extern QPointer<TF_ExpotarEtiquetasVezIraz> F_ExpotarEtiquetasVezIraz;
+// The last export screen opened; cleared when that screen is destroyed. A plain pointer, so that
+// it is constant-initialised before the module's load-time start-up runs.
+extern TF_ExpotarEtiquetasVezIraz* F_ExpotarEtiquetasVezIraz;

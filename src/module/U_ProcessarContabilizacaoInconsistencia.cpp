@@ -12,7 +12,7 @@
 #include "database/library/U_RotinasBanco.h"
 #include "framework/grid/NamedColumnsModel.h"
 
-QPointer<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;
+TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
 
 namespace {
 
@@ -59,6 +59,12 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     layout->setSpacing(0);
     layout->addWidget(cxGrid1, 1);
     layout->addWidget(lblTotal);
+}
+
+TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
+    if (F_ProcessarContabilizacaoInconsistencia == this) {
+        F_ProcessarContabilizacaoInconsistencia = nullptr;
+    }
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate() {

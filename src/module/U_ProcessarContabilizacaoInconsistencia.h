@@ -3,7 +3,6 @@
 // it when there is something to show, and releases it.
 #pragma once
 
-#include <QPointer>
 #include <string>
 
 #include "database/core/Query.h"
@@ -20,6 +19,7 @@ class TF_ProcessarContabilizacaoInconsistencia : public framework::TF_Single_For
     Q_OBJECT
   public:
     explicit TF_ProcessarContabilizacaoInconsistencia(QWidget* owner);
+    ~TF_ProcessarContabilizacaoInconsistencia() override;
 
     db::Query Q_Inconsistencia;
     QTableView* cxGrid1;
@@ -37,7 +37,8 @@ class TF_ProcessarContabilizacaoInconsistencia : public framework::TF_Single_For
     framework::NamedColumnsModel* model_;
 };
 
-extern QPointer<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia;
+// The screen while it is shown; cleared when it is destroyed.
+extern TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia;
 
 // The error dialog's accounting path, steps after the recording: creates the screen, reopens its
 // query, shows it modally when it has rows, and always releases it.

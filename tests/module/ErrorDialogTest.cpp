@@ -97,14 +97,14 @@ TEST_F(ErrorDialog, AccountingErrorShowsTheInconsistenciesAndCleansUp) {
     EXPECT_EQ(shownRows, 1);
     EXPECT_EQ(total, "Total:1");
     EXPECT_EQ(Inconsistencies(), 0);                                // the clean-up ran
-    EXPECT_TRUE(F_ProcessarContabilizacaoInconsistencia.isNull());  // released
+    EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);  // released
     EXPECT_TRUE(dialogs.messages.empty());                          // no error dialog on this path
 }
 
 TEST_F(ErrorDialog, AccountingErrorWithNothingRecordedShowsNothingAndStillCleansUp) {
     StartModule();
     framework::Guarded([] { throw std::runtime_error("ORA-20900: CTB_ONLINE - sem pendências"); });
-    EXPECT_TRUE(F_ProcessarContabilizacaoInconsistencia.isNull());
+    EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
     const auto cleanUp = std::find_if(sent.begin(), sent.end(), [](const std::string& s) {
         return s.find("velqa_fis__pkg_inconsistencia_contabil__zera_inconsistencia") !=
                std::string::npos;
@@ -141,7 +141,7 @@ TEST_F(ErrorDialog, AFailingStepStillReleasesTheScreenAndCleansUp) {
         "(SQLite error 23)");
     framework::Guarded([] { throw std::runtime_error("ORA-20900: CTB_ONLINE - falhou"); });
     sqlite3_set_authorizer(db, nullptr, nullptr);
-    EXPECT_TRUE(F_ProcessarContabilizacaoInconsistencia.isNull());
+    EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
     EXPECT_EQ(Inconsistencies(), 0);
 }
 

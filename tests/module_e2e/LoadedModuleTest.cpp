@@ -5,8 +5,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QVariant>
 #include <filesystem>
 #include <fstream>
@@ -205,6 +209,96 @@ TEST_F(LoadedModule, ExportScreenWritesTheExpectedFiles) {
     }
     ASSERT_FALSE(dialogs_.saveRequests.empty());
     EXPECT_EQ(dialogs_.saveRequests[0].fileName, "ROS-1-000003.TXT");
+}
+
+// The lookups as a clerk uses them in the loaded library: F3 in the number field, the column
+// and operator chosen with the arrow keys where the preset ones do not fit, a word typed, Enter;
+// the single row found is accepted and its document goes back into the field. The dialogs are
+// the ones the library's load-time start-up built.
+TEST_F(LoadedModule, LookupsFillTheNumberFieldFromTheRowFound) {
+    Synchronise();
+    dialogs_.SetLocalNow(ServerNow());
+    const struct {
+        const char* type;   // the document type's radio button
+        const char* field;  // the number field pressed F3 in
+        int columnSteps;    // Up presses in the column list from the preset column
+        const char* presetOperator;
+        int operatorSteps;  // Down presses in the operator list
+        const char* word;
+        QString number;  // the field's digits once it lost the focus
+    } cases[] = {
+        {"Romaneio", "edtRomaneio", 0, "=", 0, "3", "3"},
+        // The invoice lookup presets "Cliente" and "Contendo": "Nota Saída" and "=" instead.
+        {"Notas", "edtNota", 1, "Contendo", 1, "1006", "1006"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        QStringList operators;
+        testing_support::ModalDriver driver([&](QWidget& screen) {
+            for (auto* radio : screen.findChildren<QRadioButton*>()) {
+                if (radio->text() == c.type) {
+                    QTest::mouseClick(radio, Qt::LeftButton);
+                }
+            }
+            screen.findChild<QAbstractButton*>("ckbPeriodo")->click();  // no period
+            auto* field = screen.findChild<QLineEdit*>(c.field);
+            field->setFocus();
+            testing_support::ModalDriver lookup([&](QWidget& dialog) {
+                auto* columns = dialog.findChild<QComboBox*>("ComboBox1");
+                auto* ops = dialog.findChild<QComboBox*>("ComboBox2");
+                for (int k = 0; k < ops->count(); ++k) {
+                    operators << ops->itemText(k);
+                }
+                EXPECT_EQ(ops->currentText(), c.presetOperator);
+                for (int k = 0; k < c.columnSteps; ++k) {
+                    QTest::keyClick(columns, Qt::Key_Up);
+                }
+                for (int k = 0; k < c.operatorSteps; ++k) {
+                    QTest::keyClick(ops, Qt::Key_Down);
+                }
+                auto* word = dialog.findChild<QLineEdit*>("Word_Search");
+                word->setFocus();
+                QTest::keyClicks(word, c.word);
+                QTest::keyClick(word, Qt::Key_Return);
+            });
+            QTest::keyClick(field, Qt::Key_F3);
+            EXPECT_TRUE(lookup.Ran());
+            QTest::keyClick(field, Qt::Key_Tab);
+            EXPECT_EQ(field->text().remove(QRegularExpression("[^0-9]")), c.number);
+            EXPECT_FALSE(screen.findChild<QLabel*>("lblRomaneioNota")->text().isEmpty());
+            screen.close();
+        });
+        module_->Export(true);
+        ASSERT_TRUE(driver.Ran());
+        EXPECT_EQ(operators, QStringList({"Iniciado", "Finalizado", "Contendo", "=", "<", "<=",
+                                          ">", ">=", "<>"}));
+    }
+}
+
+// A start-up that failed (here an engine this build lacks) is shown when the library loads and
+// raised again, with its reason, to every later call of the host; nothing of it crashes.
+TEST_F(LoadedModule, AFailedStartUpReachesEveryEntryPoint) {
+    module_.reset();
+    const std::string reason =
+        "Unknown database engine 'odbc' (VELQA_ENGINE or ENGINE in velqa.conf); this build has: "
+        "sqlite";
+    dialogs_.ExpectMessage(MessageType::Error, reason);
+    setenv("VELQA_ENGINE", "odbc", 1);
+    module_ = std::make_unique<ModuleLoader>(VELQA_MODULE_PATH);
+    unsetenv("VELQA_ENGINE");
+    EXPECT_TRUE(dialogs_.AllShown());
+    const std::function<void()> calls[] = {[&] { Synchronise(); },
+                                           [&] { module_->Export(true); },
+                                           [&] { module_->Export(false); }};
+    for (const auto& call : calls) {
+        try {
+            call();
+            ADD_FAILURE() << "the entry point ran on a failed start-up";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(e.what(), reason);
+        }
+    }
+    module_->LibExit();
 }
 
 TEST_F(LoadedModule, AnInvalidHandleReachesTheHost) {

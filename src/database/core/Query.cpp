@@ -10,7 +10,12 @@
 namespace db {
 namespace {
 
-const Variant kNull;
+// A function-local value rather than a namespace-scope one: the module's start-up runs inside
+// the library's load and may open queries before another file's globals are constructed.
+const Variant& NullValue() {
+    static const Variant null;
+    return null;
+}
 
 }  // namespace
 
@@ -128,7 +133,7 @@ void Query::Open() {
         const bool hasRow = FetchRow();
         for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
             const auto& info = columns[static_cast<std::size_t>(c)];
-            const Variant& first = hasRow ? rows_[0][static_cast<std::size_t>(c)] : kNull;
+            const Variant& first = hasRow ? rows_[0][static_cast<std::size_t>(c)] : NullValue();
             fields_.push_back(std::make_unique<Field>(*this, c, info.name,
                                                       FieldTypeOf(info.declaredType, first)));
         }
@@ -327,7 +332,7 @@ const Variant& Query::CurrentValue(int column) const {
         return editRow_.at(static_cast<std::size_t>(column));
     }
     if (rows_.empty()) {
-        return kNull;
+        return NullValue();
     }
     return ValueAt(current_, column);
 }

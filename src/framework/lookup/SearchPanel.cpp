@@ -8,23 +8,16 @@
 
 namespace framework {
 
-const QStringList kOperators = {
-    QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-    QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
-    QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
-const QStringList kOperators2 = {
-    QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-    QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
-    QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
-
-SearchPanel::SearchPanel(const QStringList& operators, QWidget* parent) : QWidget(parent) {
+SearchPanel::SearchPanel(OperatorList operators, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Panel1"));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setMinimumWidth(170);
     ComboBox2 = new QComboBox(this);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(operators);
+    for (const char* op : operators) {
+        ComboBox2->addItem(QString::fromUtf8(op));
+    }
     Word_Search = new QLineEdit(this);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), this);

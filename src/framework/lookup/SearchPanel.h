@@ -2,8 +2,9 @@
 // word and the case mode, and the filter line they make together.
 #pragma once
 
-#include <QStringList>
 #include <QWidget>
+#include <array>
+#include <span>
 #include <string>
 
 #include "framework/sql/WordSearch.h"
@@ -16,15 +17,20 @@ class QVBoxLayout;
 
 namespace framework {
 
-// The operators, in the order of the current generation and of the second one.
-extern const QStringList kOperators;
-extern const QStringList kOperators2;
+// The operators, in the order of the current generation and of the second one. Constant data:
+// the dialogs are built by the module's start-up, inside the library's load, before any
+// dynamically initialised object of another file could be relied on.
+using OperatorList = std::span<const char* const>;
+inline constexpr std::array<const char*, 9> kOperators = {
+    "Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"};
+inline constexpr std::array<const char*, 9> kOperators2 = {
+    "Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"};
 
 class SearchPanel : public QWidget {
     Q_OBJECT
 
   public:
-    SearchPanel(const QStringList& operators, QWidget* parent);
+    SearchPanel(OperatorList operators, QWidget* parent);
 
     QComboBox* ComboBox1;
     QComboBox* ComboBox2;

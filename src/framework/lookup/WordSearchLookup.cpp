@@ -25,7 +25,7 @@ struct CloseOnExit {
 }  // namespace
 
 WordSearchLookup::WordSearchLookup(QWidget* parent, const QString& name,
-                                   const QString& searchCaption, const QStringList& operators)
+                                   const QString& searchCaption, OperatorList operators)
     : LookupDialog(parent, name, searchCaption) {
     Panel1 = new SearchPanel(operators, this);
     DBGrid1 = new DataGrid(Query, this);

@@ -18,7 +18,7 @@ class WordSearchLookup : public LookupDialog {
 
   protected:
     WordSearchLookup(QWidget* parent, const QString& name, const QString& searchCaption,
-                     const QStringList& operators);
+                     OperatorList operators);
 
     // Wraps `SQL`, opens it, prepares the search panel for `Style`, shows the dialog modally and
     // returns field `ResultField` (1-based) of the accepted row, or Null.

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 
 #include "database/core/FormatSettings.h"
 #include "database/library/U_Datamodule_Library.h"
@@ -47,24 +48,45 @@ void ShowStartupError(const std::exception& e) {
     framework::Dialogs().Message(framework::MessageType::Error, e.what(), framework::Buttons::Ok);
 }
 
-// Start-up, inside the host's load of the library.
+// Why the start-up failed, when it did: the entry points raise it to the host's call instead of
+// touching objects that were never made.
+std::exception_ptr& StartupFailure() {
+    static std::exception_ptr failure;
+    return failure;
+}
+
+void RequireStartup() {
+    if (StartupFailure()) {
+        std::rethrow_exception(StartupFailure());
+    }
+}
+
+void Startup() {
+    ModuleApplication& app = ModuleApplication::Instance();
+    app.EnsureQtApplication();
+    QWidget* owner = app.Owner();
+    F_PesquisaGlobal = new TF_PesquisaGlobal(owner);
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2(owner);
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5(owner);
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(owner);
+    F_Erro = new TF_Erro(owner);
+    const auto settings =
+        db::DeploymentSettings::Load(db::DeploymentSettings::ExecutableDir() + "/velqa.conf");
+    DataModule_Library = new TDataModule_Library(MakeDeploymentEngine(settings), settings);
+    DataModule_Library->DataModuleCreate(db::DeploymentSettings::ExecutableDir(),
+                                         ShowStartupError);
+    db::Formats().shortDateFormat = "dd/mm/yyyy";
+}
+
+// Start-up, inside the host's load of the library. A failure is shown at once (no handler of
+// the module is installed yet) and kept for the entry points.
 __attribute__((constructor)) void ModuleStartup() {
-    framework::Guarded([] {
-        ModuleApplication& app = ModuleApplication::Instance();
-        app.EnsureQtApplication();
-        QWidget* owner = app.Owner();
-        F_PesquisaGlobal = new TF_PesquisaGlobal(owner);
-        F_PesquisaGlobal2 = new TF_PesquisaGlobal2(owner);
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5(owner);
-        F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report(owner);
-        F_Erro = new TF_Erro(owner);
-        const auto settings =
-            db::DeploymentSettings::Load(db::DeploymentSettings::ExecutableDir() + "/velqa.conf");
-        DataModule_Library = new TDataModule_Library(MakeDeploymentEngine(settings), settings);
-        DataModule_Library->DataModuleCreate(db::DeploymentSettings::ExecutableDir(),
-                                             ShowStartupError);
-        db::Formats().shortDateFormat = "dd/mm/yyyy";
-    });
+    try {
+        Startup();
+    } catch (...) {
+        StartupFailure() = std::current_exception();
+        framework::Guarded([] { std::rethrow_exception(StartupFailure()); });
+    }
 }
 
 // Whatever LibExit did not release goes with the library.
@@ -85,6 +107,7 @@ bool ClocksTooFarApart(double server, double local) {
 }  // namespace
 
 VELQA_EXPORT void DBSync(void* /*ignored*/, void* handle, void* /*ignored*/) {
+    RequireStartup();
     ModuleApplication::Instance().Owner();
     framework::SetExceptionHandler([](const std::exception& e) { F_Erro->Translate(nullptr, e); });
     db::Database& database = DataModule_Library->Database1;
@@ -100,6 +123,7 @@ VELQA_EXPORT void DBSync(void* /*ignored*/, void* handle, void* /*ignored*/) {
 }
 
 VELQA_EXPORT void Ex_F_ExpotarEtiquetasExpedidas(void* /*ignored*/, bool modal) {
+    RequireStartup();
     auto* screen = new TF_ExpotarEtiquetasVezIraz(ModuleApplication::Instance().Owner());
     F_ExpotarEtiquetasVezIraz = screen;
     if (!modal) {
