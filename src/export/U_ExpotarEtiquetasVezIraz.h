@@ -2,7 +2,6 @@
 // manifest or an invoice, lists its shipped boxes, and writes them in one of three layouts.
 #pragma once
 
-
 #include "database/core/Query.h"
 #include "database/core/Variant.h"
 #include "framework/forms/C_Form5.h"

@@ -105,6 +105,29 @@ TEST_F(ExportScreenSearch, ManifestAndInvoiceListTheirBoxes) {
     EXPECT_TRUE(errors.empty());
 }
 
+// The keyboard road to the list: the headings stand before any search, Alt+L belongs to
+// "&Localizar" (the first of the two buttons with that letter), and Ctrl+End in the list reaches
+// its last box although the rows come in lazily.
+TEST_F(ExportScreenSearch, KeyboardSearchAndEndOfALongList) {
+    const char* headings[] = {"Etiqueta",    "Código",     "Descrição",
+                              "Qtde. Peças", "Peso Bruto", "Peso Líquido"};
+    for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(GridHeading(c), headings[c]);
+    }
+    Click(screen->ckbPeriodo);
+    TypeAndLeave(screen->edtRomaneio, "1");  // 1,200 boxes
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    // A button's accelerator clicks it once its pressed look was shown.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return GridRows() > 0; }, 2000));
+    EXPECT_LT(GridRows(), 1200);
+    screen->grdEtiquetas->setFocus();
+    QTest::keyClick(screen->grdEtiquetas, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(GridRows(), 1200);
+    EXPECT_EQ(screen->grdEtiquetas->currentIndex().row(), 1199);
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(errors.empty());
+}
+
 // The six columns keep their widths and together fit the grid at the screen's size, so the last
 // one is never cut off behind a scroll bar.
 TEST_F(ExportScreenSearch, GridColumnsFitTheScreen) {

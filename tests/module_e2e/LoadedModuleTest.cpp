@@ -270,8 +270,8 @@ TEST_F(LoadedModule, LookupsFillTheNumberFieldFromTheRowFound) {
         });
         module_->Export(true);
         ASSERT_TRUE(driver.Ran());
-        EXPECT_EQ(operators, QStringList({"Iniciado", "Finalizado", "Contendo", "=", "<", "<=",
-                                          ">", ">=", "<>"}));
+        EXPECT_EQ(operators, QStringList({"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">",
+                                          ">=", "<>"}));
     }
 }
 
@@ -287,8 +287,7 @@ TEST_F(LoadedModule, AFailedStartUpReachesEveryEntryPoint) {
     module_ = std::make_unique<ModuleLoader>(VELQA_MODULE_PATH);
     unsetenv("VELQA_ENGINE");
     EXPECT_TRUE(dialogs_.AllShown());
-    const std::function<void()> calls[] = {[&] { Synchronise(); },
-                                           [&] { module_->Export(true); },
+    const std::function<void()> calls[] = {[&] { Synchronise(); }, [&] { module_->Export(true); },
                                            [&] { module_->Export(false); }};
     for (const auto& call : calls) {
         try {

@@ -85,9 +85,11 @@ std::optional<std::string> QtDialogService::SaveFile(const SaveFileRequest& requ
     QFileDialog dialog(DialogParent(), QString::fromStdString(request.title));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDirectory(QString::fromStdString(request.initialDir));
-    dialog.selectFile(QString::fromStdString(request.fileName));
+    // Filters first: choosing a filter rewrites the suffix of the name already in the box
+    // (ROS-1-000003.TXT would become .txt), and the name is proposed exactly as given.
     dialog.setNameFilters(
         QString::fromStdString(QtFilterFromPairs(request.filter)).split(QStringLiteral(";;")));
+    dialog.selectFile(QString::fromStdString(request.fileName));
     dialog.setDefaultSuffix(QString::fromStdString(request.defaultExt));
     // Replacing an existing file is not asked about: the export overwrites by design.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

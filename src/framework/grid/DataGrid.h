@@ -3,14 +3,13 @@
 // moves its selected column.
 #pragma once
 
-#include <QTableView>
-
 #include "database/core/Query.h"
 #include "framework/grid/DatasetModel.h"
+#include "framework/grid/DatasetView.h"
 
 namespace framework {
 
-class DataGrid : public QTableView {
+class DataGrid : public DatasetView {
     Q_OBJECT
 
   public:

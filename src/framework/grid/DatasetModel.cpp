@@ -36,6 +36,16 @@ void DatasetModel::SyncRows() {
     }
 }
 
+void DatasetModel::FetchAll() {
+    // Called from the view's key handling: a database error goes to the guard.
+    Guarded([&] {
+        while (query_.Active() && !query_.FetchedAll()) {
+            query_.FetchMore(kFetchBatch);
+        }
+    });
+    SyncRows();
+}
+
 db::Field* DatasetModel::FieldOfColumn(int column) const {
     if (column < 0 || column >= static_cast<int>(columns_.size()) || !query_.Active()) {
         return nullptr;

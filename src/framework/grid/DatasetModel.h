@@ -24,6 +24,8 @@ class DatasetModel : public QAbstractTableModel {
     void Reset();
     // Shows rows the query fetched on its own meanwhile (a walk to its last row).
     void SyncRows();
+    // Reads every row the query has left and shows them.
+    void FetchAll();
     // The field shown in `column`, or nullptr.
     db::Field* FieldOfColumn(int column) const;
 

@@ -7,7 +7,10 @@ namespace framework {
 
 NamedColumnsModel::NamedColumnsModel(db::Query& query, std::vector<NamedColumn> columns,
                                      QObject* parent)
-    : DatasetModel(query, parent), columns_(std::move(columns)) {}
+    : DatasetModel(query, parent), columns_(std::move(columns)) {
+    // The headings show before the query first opens.
+    Reset();
+}
 
 std::vector<int> NamedColumnsModel::ColumnFields() const {
     std::vector<int> fields;

@@ -1,7 +1,10 @@
 // Widgets and layout of the tool-bar frame.
 #include "framework/toolbar/ToolBarFrame.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
+#include <QKeySequence>
 #include <QPainter>
 
 namespace framework {
@@ -89,8 +92,19 @@ QWidget* ToolBarFrame::Add(QWidget* widget) {
 
 ToolBarButton* ToolBarFrame::AddButton(const QString& name, const QString& caption,
                                        const QString& hint, Glyph glyph, int width) {
+    // Two captions with one accelerator letter would make Qt fire neither: the first button
+    // on the bar keeps the Alt key, a later one only shows its underline.
+    const QKeySequence accelerator = QKeySequence::mnemonic(caption);
+    const bool taken =
+        !accelerator.isEmpty() &&
+        std::ranges::any_of(
+            ToolBar->findChildren<ToolBarButton*>(Qt::FindDirectChildrenOnly),
+            [&](const ToolBarButton* earlier) { return earlier->shortcut() == accelerator; });
     auto* button = new ToolBarButton(name, caption, hint, glyph, ToolBar,
                                      QSize(width, ToolBarButton::kHeight));
+    if (taken) {
+        button->setShortcut(QKeySequence());
+    }
     Add(button);
     return button;
 }

@@ -73,8 +73,7 @@ void Startup() {
     const auto settings =
         db::DeploymentSettings::Load(db::DeploymentSettings::ExecutableDir() + "/velqa.conf");
     DataModule_Library = new TDataModule_Library(MakeDeploymentEngine(settings), settings);
-    DataModule_Library->DataModuleCreate(db::DeploymentSettings::ExecutableDir(),
-                                         ShowStartupError);
+    DataModule_Library->DataModuleCreate(db::DeploymentSettings::ExecutableDir(), ShowStartupError);
     db::Formats().shortDateFormat = "dd/mm/yyyy";
 }
 
