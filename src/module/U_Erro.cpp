@@ -9,12 +9,14 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStyle>
 
 #include "database/core/Query.h"
 #include "database/core/Text.h"
 #include "framework/core/Guard.h"
 #include "framework/dialogs/DialogService.h"
+#include "framework/forms/WindowPlacement.h"
 #include "module/ModuleApplication.h"
 #include "module/U_ProcessarContabilizacaoInconsistencia.h"
 
@@ -96,6 +98,13 @@ std::string TF_Erro::MemoText() const {
         text += line + "\r\n";
     }
     return text;
+}
+
+void TF_Erro::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        framework::PlaceCentred(*this);
+    }
+    QDialog::showEvent(event);
 }
 
 void TF_Erro::SpeedButton1Click() {

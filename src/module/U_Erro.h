@@ -38,6 +38,10 @@ class TF_Erro : public QDialog {
     // The text of Memo1 as its lines, each ended by CR LF.
     std::string MemoText() const;
 
+  protected:
+    // Opens centred on the screen.
+    void showEvent(QShowEvent* event) override;
+
   private:
     void ShowWording(const std::string& message);
     // Runs the accounting-inconsistency path of an online-accounting error.

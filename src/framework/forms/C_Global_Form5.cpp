@@ -2,8 +2,10 @@
 #include "framework/forms/C_Global_Form5.h"
 
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "framework/forms/WindowPlacement.h"
 #include "framework/toolbar/FormFont.h"
 
 namespace framework {
@@ -25,6 +27,13 @@ TF_Global_Form5::TF_Global_Form5(QWidget* parent)
     layout_->setSpacing(0);
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
     layout_->addWidget(clientArea_, 1);
+}
+
+void TF_Global_Form5::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        PlaceCentred(*this);
+    }
+    QDialog::showEvent(event);
 }
 
 void TF_Global_Form5::keyPressEvent(QKeyEvent* event) {

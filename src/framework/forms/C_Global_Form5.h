@@ -26,6 +26,8 @@ class TF_Global_Form5 : public QDialog {
     // The window's keys belong to its menus and key preview, not to the dialog's default
     // buttons: Esc and Enter are left to them.
     void keyPressEvent(QKeyEvent* event) override;
+    // Opens centred on the screen.
+    void showEvent(QShowEvent* event) override;
 
   private:
     QVBoxLayout* layout_;

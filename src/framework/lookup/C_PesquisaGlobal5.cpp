@@ -13,6 +13,7 @@ TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : WordSearchLookup(parent, QStringLiteral("F_PesquisaGlobal5"), QStringLiteral("&Localizar"),
                        kOperators) {
+    designedPosition_ = kDesignedPosition;
     AddLocalizaButtons(*Panel1);
     Localizar1 = ContextMenus::AddItem(PopupMenu2, QStringLiteral("Localizar1"),
                                        QStringLiteral("Localizar"), QKeySequence(Qt::Key_Return));

@@ -28,6 +28,7 @@ constexpr char kStateMessage[] = "Informe uma das situações, \"Ativo\" ou \"In
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     : LookupDialog(parent, QStringLiteral("F_PesquisaGlobal5Report"),
                    QStringLiteral("&Localizar")) {
+    designedPosition_ = kDesignedPosition;
     Panel1 = new SearchPanel(kOperators, this);
     AddLocalizaButtons(*Panel1);
 

@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "framework/core/Guard.h"
+#include "framework/forms/WindowPlacement.h"
 #include "framework/lookup/SearchPanel.h"
 #include "framework/toolbar/FormFont.h"
 
@@ -102,6 +103,13 @@ void LookupDialog::AcceptSingleRow() {
 }
 
 void LookupDialog::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        if (designedPosition_) {
+            PlaceAt(*this, *designedPosition_);
+        } else {
+            PlaceCentred(*this);
+        }
+    }
     QDialog::showEvent(event);
     if (event->spontaneous()) {
         return;

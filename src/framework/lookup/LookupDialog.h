@@ -5,6 +5,8 @@
 
 #include <QDialog>
 #include <QMenu>
+#include <QPoint>
+#include <optional>
 
 #include "database/core/Query.h"
 #include "framework/core/ContextMenus.h"
@@ -54,6 +56,10 @@ class LookupDialog : public QDialog {
     void showEvent(QShowEvent* event) override;
     // The dialog's keys belong to its menus, not to QDialog's default-button handling.
     void keyPressEvent(QKeyEvent* event) override;
+
+    // The current generation opens where it was designed to; the earlier ones centred.
+    static constexpr QPoint kDesignedPosition{192, 120};
+    std::optional<QPoint> designedPosition_;
 
     QVBoxLayout* layout_;
     ToolBarFrame frame_;
