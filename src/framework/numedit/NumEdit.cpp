@@ -74,12 +74,23 @@ void NumEdit::SetValue(double value) {
 }
 
 QString NumEdit::DisplayText() const {
-    const auto& formats = db::Formats();
+    // A text already in edit form is shown digit for digit: read through a double, a number of
+    // more than 15 significant digits would show digits the user never typed.
+    const QString edit = IsEditForm(text(), decimals_, DecimalSeparator())
+                             ? text()
+                             : EditForm(Value(), decimals_, DecimalSeparator());
     if (!showSeparator_) {
-        return EditForm(Value(), decimals_, DecimalSeparator());
+        return edit;
     }
-    return DisplayForm(Value(), decimals_, DecimalSeparator(),
-                       QLatin1Char(formats.thousandSeparator));
+    return GroupThousands(edit, DecimalSeparator(), QLatin1Char(db::Formats().thousandSeparator));
+}
+
+bool NumEdit::FitsTheBox(const QString& text) const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect room = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    // QLineEdit keeps a 2-pixel margin on each side and a 1-pixel caret.
+    return fontMetrics().horizontalAdvance(text) + 1 <= room.width() - 4;
 }
 
 bool NumEdit::InRange(double value) const {
@@ -158,8 +169,12 @@ void NumEdit::keyPressEvent(QKeyEvent* event) {
         event->accept();
         const int length = static_cast<int>(selectedText().size());
         const NumEditState before{text(), length > 0 ? selectionStart() : cursorPosition(), length};
-        const NumEditKeyResult result =
-            ApplyNumEditKey(before, *typed, decimals_, DecimalSeparator());
+        NumEditKeyResult result = ApplyNumEditKey(before, *typed, decimals_, DecimalSeparator());
+        // The box never scrolls its text: typing stops when the text fills it.
+        if (result.typed && result.state.text.size() > before.text.size() &&
+            !FitsTheBox(result.state.text)) {
+            result = {before, true, false, *typed};
+        }
         if (result.beep) {
             Dialogs().Beep();
         }

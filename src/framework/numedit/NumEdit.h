@@ -54,6 +54,7 @@ class NumEdit : public QLineEdit {
 
   private:
     bool InRange(double value) const;
+    bool FitsTheBox(const QString& text) const;
     void SelectAllIfFocused();
     void RewriteText(const QString& text);
 

@@ -103,7 +103,22 @@ NumEditKeyResult ApplyNumEditKey(const NumEditState& state, QChar key, int decim
         }
         s.text.chop(1);
     }
-    return {Type(s, key), false, true, key};
+    // 5. At most 18 significant digits.
+    const NumEditState typed = Type(s, key);
+    if (addsCharacter && SignificantDigits(typed.text) > kMaxSignificantDigits) {
+        return Refuse(state, key);
+    }
+    return {typed, false, true, key};
+}
+
+int SignificantDigits(const QString& text) {
+    int count = 0;
+    for (QChar c : text) {
+        if (c.isDigit() && (count > 0 || c != QLatin1Char('0'))) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 std::optional<QChar> TypedCharacter(int key, bool control, const QString& text) {

@@ -12,6 +12,7 @@ inline constexpr QChar kBackspace = QChar(8);
 inline constexpr QChar kCtrlC = QChar(3);
 inline constexpr QChar kCtrlV = QChar(22);
 inline constexpr QChar kCtrlX = QChar(24);
+inline constexpr int kMaxSignificantDigits = 18;
 
 struct NumEditState {
     QString text;
@@ -28,11 +29,14 @@ struct NumEditKeyResult {
 
 // One typed character: digits, the minus sign (toggles the sign unless the whole text is
 // selected), the decimal separator (a comma or full stop; at most one, `decimals` digits after
-// it), backspace and the clipboard keys; anything else beeps.
+// it), backspace and the clipboard keys; anything else beeps, and so does a digit beyond the
+// 18 significant digits a number may have.
 NumEditKeyResult ApplyNumEditKey(const NumEditState& state, QChar key, int decimals,
                                  QChar decimalSeparator);
 
 bool IsClipboardKey(QChar key);
+// Digits from the first one that is not 0, the decimal part included.
+int SignificantDigits(const QString& text);
 
 // The character a key press types in the platform's sense: printable text, backspace, and Ctrl
 // with a letter as its control code. Nothing for keys that type none (arrows, Delete, F-keys).

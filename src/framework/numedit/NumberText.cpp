@@ -1,6 +1,7 @@
 // Number texts of the numeric edit, rounded half away from zero on the value's decimal form.
 #include "framework/numedit/NumberText.h"
 
+#include <QRegularExpression>
 #include <charconv>
 #include <string>
 
@@ -33,9 +34,28 @@ QString EditForm(double value, int decimals, QChar decimalSeparator) {
 
 QString DisplayForm(double value, int decimals, QChar decimalSeparator, QChar thousandSeparator) {
     bool negative = false;
-    const QString rounded = QString::fromStdString(db::RoundDecimal(value, decimals, negative));
-    const qsizetype point = rounded.indexOf(QLatin1Char('.'));
-    const QString integer = point < 0 ? rounded : rounded.left(point);
+    QString rounded = QString::fromStdString(db::RoundDecimal(value, decimals, negative));
+    rounded.replace(QLatin1Char('.'), decimalSeparator);
+    return GroupThousands((negative ? QStringLiteral("-") : QString()) + rounded, decimalSeparator,
+                          thousandSeparator);
+}
+
+bool IsEditForm(const QString& text, int decimals, QChar decimalSeparator) {
+    const QString separator = QRegularExpression::escape(decimalSeparator);
+    const QString fraction =
+        decimals > 0 ? separator + QStringLiteral("[0-9]{%1}").arg(decimals) : QString();
+    const QRegularExpression form(
+        QRegularExpression::anchoredPattern(QStringLiteral("-?(0|[1-9][0-9]*)") + fraction));
+    const QRegularExpression negativeZero(
+        QRegularExpression::anchoredPattern(QStringLiteral("-0(") + separator + "0*)?"));
+    return form.match(text).hasMatch() && !negativeZero.match(text).hasMatch();
+}
+
+QString GroupThousands(const QString& editForm, QChar decimalSeparator, QChar thousandSeparator) {
+    const bool negative = editForm.startsWith(QLatin1Char('-'));
+    const QString unsignedText = negative ? editForm.mid(1) : editForm;
+    const qsizetype point = unsignedText.indexOf(decimalSeparator);
+    const QString integer = point < 0 ? unsignedText : unsignedText.left(point);
     QString text = negative ? QStringLiteral("-") : QString();
     for (qsizetype i = 0; i < integer.size(); ++i) {
         if (!thousandSeparator.isNull() && i > 0 && (integer.size() - i) % 3 == 0) {
@@ -43,10 +63,7 @@ QString DisplayForm(double value, int decimals, QChar decimalSeparator, QChar th
         }
         text += integer[i];
     }
-    if (point >= 0) {
-        text += decimalSeparator + rounded.mid(point + 1);
-    }
-    return text;
+    return point < 0 ? text : text + unsignedText.mid(point);
 }
 
 }  // namespace framework

@@ -16,4 +16,9 @@ QString EditForm(double value, int decimals, QChar decimalSeparator);
 // The edit form with the thousands separator between groups of three integer digits.
 QString DisplayForm(double value, int decimals, QChar decimalSeparator, QChar thousandSeparator);
 
+// Whether `text` is exactly an edit form with `decimals` decimals (no leading zeros, no "-0").
+bool IsEditForm(const QString& text, int decimals, QChar decimalSeparator);
+// An edit form with the thousands separator put between its groups of three integer digits.
+QString GroupThousands(const QString& editForm, QChar decimalSeparator, QChar thousandSeparator);
+
 }  // namespace framework

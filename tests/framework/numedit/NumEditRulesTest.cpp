@@ -29,6 +29,16 @@ TEST(NumEditText, EditAndDisplayForms) {
     EXPECT_EQ(EditForm(0.005, 2, kComma), "0,01");
     EXPECT_EQ(EditForm(-0.001, 2, kComma), "0,00");
     EXPECT_EQ(EditForm(123, 0, kComma), "123");
+    // An edit form is grouped digit for digit, beyond what a double holds.
+    EXPECT_EQ(GroupThousands("-123456789012345678,12", kComma, dot), "-123.456.789.012.345.678,12");
+    const std::tuple<const char*, int, bool> forms[] = {
+        {"123", 0, true}, {"0", 0, true},      {"-0,50", 2, true}, {"007", 0, false},
+        {"-0", 0, false}, {"-0,00", 2, false}, {"1,5", 2, false},  {"1,50", 2, true},
+        {"", 0, false},   {"12a", 0, false},
+    };
+    for (const auto& [text, decimals, isEdit] : forms) {
+        EXPECT_EQ(IsEditForm(text, decimals, kComma), isEdit) << text;
+    }
 }
 
 struct KeyCase {
@@ -80,6 +90,12 @@ TEST(NumEditKeys, TableOfKeys) {
         {"12", 1, 0, kCtrlV, 2, "12", 1, false},
         {"1,50", 4, 0, kCtrlC, 2, "1,50", 4, false},
         {"12", 1, 0, QChar(1), 2, "12", 1, true},
+        // At most 18 significant digits; leading zeros do not count.
+        {"12345678901234567", 17, 0, '8', 0, "123456789012345678", 18, false},
+        {"123456789012345678", 18, 0, '9', 0, "123456789012345678", 18, true},
+        {"123456789012345678", 0, 0, backspace, 0, "123456789012345678", 0, false},
+        {"0,0000012345678901234567", 24, 0, '8', 25, "0,00000123456789012345678", 25, false},
+        {"1234567890123456,78", 19, 0, '9', 3, "1234567890123456,78", 19, true},
     };
     for (const auto& c : cases) {
         const NumEditState before{QString::fromUtf8(c.text), c.selStart, c.selLength};

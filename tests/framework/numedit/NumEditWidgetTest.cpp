@@ -100,6 +100,39 @@ TEST_F(NumEditWidget, TypedKeysGoThroughTheRules) {
     EXPECT_DOUBLE_EQ(edit->Value(), -1);
 }
 
+// The box never scrolls: typing stops when the text fills it (a narrow box) or at 18 significant
+// digits (a wide one), and the unfocused box shows exactly the digits typed.
+TEST_F(NumEditWidget, TypingStopsWhenTheBoxIsFull) {
+    edit->SetDecimals(0);
+    edit->SetValue(0);
+    const struct {
+        int width;
+        int typed;  // digits that went in
+    } cases[] = {{60, 0}, {400, 18}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        edit->setFixedWidth(c.width);
+        window.resize(c.width + 40, 80);
+        FocusEdit();
+        const int beepsBefore = dialogs.beeps;
+        QTest::keyClicks(edit, QString(25, QLatin1Char('9')));
+        const int typed = static_cast<int>(edit->text().size());
+        EXPECT_GT(dialogs.beeps, beepsBefore);
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width());
+        if (c.typed > 0) {
+            EXPECT_EQ(typed, c.typed);
+        } else {
+            EXPECT_LT(typed, 18);
+        }
+        other->setFocus();
+        QString grouped = edit->text();
+        for (qsizetype at = grouped.size() - 3; at > 0; at -= 3) {
+            grouped.insert(at, QLatin1Char('.'));
+        }
+        EXPECT_EQ(edit->DisplayText(), grouped);
+    }
+}
+
 // Columns of the image holding dark (text) pixels, inside the frame.
 std::pair<int, int> InkColumns(const QImage& image) {
     int first = image.width();
