@@ -90,7 +90,6 @@ TF_ExpotarEtiquetasVezIraz::TF_ExpotarEtiquetasVezIraz(QWidget* owner)
         Q_Empresa.SQL().Add(line);
     }
     MainTable.SQL().SetText(exporter::MainTableSql());
-    Q_127.SQL().SetText(exporter::Q127Sql(exporter::ReceiverCnpj()));
     MainTable.AfterOpen = [this](db::Query&) { MainTableAfterOpen(); };
 }
 

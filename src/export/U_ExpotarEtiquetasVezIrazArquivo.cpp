@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "export/U_ExpotarEtiquetasVezIraz.h"
+#include "export/query/BoxQueries.h"
 #include "export/writer/AtomicFile.h"
 #include "export/writer/RowWriter.h"
 #include "framework/dialogs/DialogService.h"
@@ -34,6 +35,11 @@ void TF_ExpotarEtiquetasVezIraz::SpeedButton2Click() {
             "Não existem dados para geração do Arquivo. Por favor verique se os parâmetros "
             "informados estão corretos!");
         return;
+    }
+    if (RB_Leiaute127->isChecked() && Q_127.SQL().Count() == 0) {
+        // Built on first use: the receiving company is an installation setting, and a bad one
+        // stops this layout alone, before anything is asked, never the screen from opening.
+        Q_127.SQL().SetText(exporter::Q127Sql(exporter::ReceiverCnpj()));
     }
     framework::SaveFileRequest request;
     // The folder the ERP proposed was the root of drive C:; here it is the user's home.

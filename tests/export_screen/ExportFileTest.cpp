@@ -148,6 +148,29 @@ TEST_F(ExportScreenFile, MissingFolderWritesNothing) {
     EXPECT_EQ(screen->Gauge1->value(), 0);
 }
 
+// A bad receiving-company setting stops the 127-position layout alone, before anything is asked;
+// the screen opened and the other layouts write as ever.
+TEST_F(ExportScreenFile, BadReceiverSettingStopsOnlyThe127Layout) {
+    setenv("VELQA_CNPJ_DESTINATARIO", "11222333000181", 1);
+    screen = framework::CreateForm<TF_ExpotarEtiquetasVezIraz>(nullptr);
+    ShowScreen();
+    Click(screen->ckbPeriodo);
+    SearchManifest("3");
+    Click(screen->RB_Leiaute127);
+    Click(screen->SpeedButton2);
+    unsetenv("VELQA_CNPJ_DESTINATARIO");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("NN.NNN.NNN/NNNN-NN"), std::string::npos) << errors[0];
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    Click(screen->RB_LeiauteTorvanel);
+    ExpectConfirmedSave(folder_ / "ROS-1-000003.TXT");
+    dialogs.ExpectMessage(MessageType::Information, "Arquivo Gerado com Sucesso!");
+    Click(screen->SpeedButton2);
+    EXPECT_TRUE(dialogs.AllShown());
+    EXPECT_EQ(FilesIn(folder_), std::vector<std::string>{"ROS-1-000003.TXT"});
+}
+
 // A failure while the rows are read (here the 127-position query refused by the database) ends
 // the export without a success message; the earlier file of that name keeps its bytes.
 TEST_F(ExportScreenFile, FailedExportKeepsTheEarlierFile) {

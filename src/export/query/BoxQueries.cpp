@@ -37,8 +37,10 @@ std::string MainTableSql() {
 
 std::string Q127Sql(const std::string& receiverCnpj) {
     if (!IsPunctuatedCnpj(receiverCnpj)) {
-        throw std::invalid_argument("The receiving CNPJ must read NN.NNN.NNN/NNNN-NN, not '" +
-                                    receiverCnpj + "'");
+        throw std::invalid_argument(
+            "O CNPJ do destinatário (VELQA_CNPJ_DESTINATARIO ou CNPJ_DESTINATARIO em velqa.conf) "
+            "deve ter a forma NN.NNN.NNN/NNNN-NN, e não '" +
+            receiverCnpj + "'.");
     }
     std::string sql(kQ127Sql);
     static constexpr std::string_view kPlaceholder = "{{CNPJ_DESTINATARIO}}";
