@@ -96,15 +96,18 @@ TEST_F(ErrorDialog, AccountingErrorShowsTheInconsistenciesAndCleansUp) {
     EXPECT_TRUE(driver.Ran());
     EXPECT_EQ(shownRows, 1);
     EXPECT_EQ(total, "Total:1");
-    EXPECT_EQ(Inconsistencies(), 0);                                // the clean-up ran
+    EXPECT_EQ(Inconsistencies(), 0);                              // the clean-up ran
     EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);  // released
-    EXPECT_TRUE(dialogs.messages.empty());                          // no error dialog on this path
+    EXPECT_TRUE(dialogs.messages.empty());                        // no error dialog on this path
 }
 
 TEST_F(ErrorDialog, AccountingErrorWithNothingRecordedShowsNothingAndStillCleansUp) {
     StartModule();
+    // Any window the path opened would be closed and counted here.
+    ModalDriver driver([](QWidget& window) { window.close(); });
     framework::Guarded([] { throw std::runtime_error("ORA-20900: CTB_ONLINE - sem pendências"); });
-    EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+    EXPECT_FALSE(driver.Ran());
+    EXPECT_TRUE(dialogs.messages.empty());
     const auto cleanUp = std::find_if(sent.begin(), sent.end(), [](const std::string& s) {
         return s.find("velqa_fis__pkg_inconsistencia_contabil__zera_inconsistencia") !=
                std::string::npos;

@@ -87,6 +87,14 @@ class LoadedModule : public ::testing::Test {
         sqlite3_finalize(st);
         return rows;
     }
+    // Export screens in existence, shown or hidden.
+    static int ExportScreens() {
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            count += w->objectName() == "F_ExpotarEtiquetasVezIraz" ? 1 : 0;
+        }
+        return count;
+    }
     static QWidget* ExportScreen() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->objectName() == "F_ExpotarEtiquetasVezIraz" && w->isVisible()) {
@@ -152,14 +160,13 @@ TEST_F(LoadedModule, ClockCheckAllowsExactlyThreeHours) {
             dialogs_.ExpectMessage(MessageType::Warning,
                                    "Data/hora do servidor é muito diferente do computador local.");
         }
-        QPointer<QWidget> shown;
         testing_support::ModalDriver driver([&](QWidget& screen) {
-            shown = &screen;
+            EXPECT_EQ(ExportScreens(), 1);
             screen.close();
         });
         module_->Export(true);
         EXPECT_EQ(driver.Ran(), c.opens);
-        EXPECT_TRUE(shown.isNull());  // released when the call returns
+        EXPECT_EQ(ExportScreens(), 0);  // shown or not, released when the call returns
     }
     oracle::SetLocalClock(nullptr);
 }
