@@ -55,6 +55,11 @@ void SetRolePassword(sqlite3* db, std::string_view role, std::string_view passwo
     if (password.empty()) {
         throw std::invalid_argument("a role password cannot be empty");
     }
+    // The module sends it inside SET ROLE ... IDENTIFIED BY "...", where a double quote cannot
+    // stand: such a password would be refused at every connection.
+    if (password.find('"') != std::string_view::npos) {
+        throw std::invalid_argument("a role password cannot contain a double quote");
+    }
     QByteArray salt(kSaltBytes, '\0');
     QRandomGenerator::system()->generate(salt.begin(), salt.end());
     const QByteArray hash = Derive(password, salt, kRolePasswordIterations);
@@ -81,12 +86,19 @@ RoleCheck CheckRolePassword(sqlite3* db, std::string_view role, std::string_view
     }
     const QByteArray salt = FromHex(ColumnText(query.get(), 0).value_or(""));
     const QByteArray stored = FromHex(ColumnText(query.get(), 1).value_or(""));
-    const int iterations = sqlite3_column_int(query.get(), 2);
-    if (salt.isEmpty() || stored.isEmpty() || iterations <= 0) {
+    // A count from the table is bounded: a forged one must not keep every connection busy.
+    const sqlite3_int64 iterations = sqlite3_column_int64(query.get(), 2);
+    if (iterations < 1 || iterations > kMaxRolePasswordIterations) {
+        throw std::runtime_error("VELQA.PAPEL_SENHA holds " + std::to_string(iterations) +
+                                 " iterations for the role " + Upper(role) + "; from 1 to " +
+                                 std::to_string(kMaxRolePasswordIterations) + " are accepted");
+    }
+    if (salt.isEmpty() || stored.isEmpty()) {
         return RoleCheck::WrongPassword;
     }
-    return SameBytes(Derive(password, salt, iterations), stored) ? RoleCheck::Accepted
-                                                                 : RoleCheck::WrongPassword;
+    return SameBytes(Derive(password, salt, static_cast<int>(iterations)), stored)
+               ? RoleCheck::Accepted
+               : RoleCheck::WrongPassword;
 }
 
 }  // namespace erp

@@ -41,7 +41,24 @@ TEST_F(ErpRolePassword, OnlyASaltedHashIsStored) {
     EXPECT_EQ(session.Text("SELECT COUNT(DISTINCT SALT) || ' ' || COUNT(DISTINCT HASH)"
                            " FROM VELQA__PAPEL_SENHA"),
               "2 2");
-    EXPECT_THROW(erp::SetRolePassword(session.get(), "VELQA_USER", ""), std::invalid_argument);
+    // Passwords the module could never send are refused when they are set.
+    for (const char* unusable : {"", "com\"aspas"}) {
+        EXPECT_THROW(erp::SetRolePassword(session.get(), "VELQA_USER", unusable),
+                     std::invalid_argument)
+            << unusable;
+    }
+}
+
+// The stored iteration count is bounded, so that a forged row cannot keep connections busy.
+TEST_F(ErpRolePassword, IterationCountsOutsideTheirRangeAreRefused) {
+    for (const char* count : {"2147483647", "10000001", "0", "-5"}) {
+        session.Exec(std::string("UPDATE VELQA__PAPEL_SENHA SET ITERACOES = ") + count);
+        EXPECT_NE(session.Error("SELECT ora_set_role('VELQA_USER', 's3nh@-do-papel')")
+                      .find("from 1 to 10000000 are accepted"),
+                  std::string::npos)
+            << count;
+    }
+    EXPECT_EQ(erp::EnabledRole(session.get()), std::nullopt);
 }
 
 }  // namespace
