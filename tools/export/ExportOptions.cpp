@@ -1,6 +1,7 @@
 // Argument checks: every value is validated here, before any database work.
 #include "ExportOptions.h"
 
+#include <set>
 #include <stdexcept>
 
 const char* const kExportUsage =
@@ -9,11 +10,31 @@ const char* const kExportUsage =
 
 namespace {
 
+// An argument as a message shows it: control bytes escaped, so that a stray escape sequence or
+// line break in an argument cannot disguise the message around it.
+std::string Escaped(const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            out += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string Quoted(const std::string& text) {
+    return "'" + Escaped(text) + "'";
+}
+
 // A whole non-negative number, as document keys and company codes are.
 double WholeNumber(const std::string& option, const std::string& text) {
     if (text.empty() || text.size() > 15 ||
         text.find_first_not_of("0123456789") != std::string::npos) {
-        throw std::invalid_argument(option + " expects a whole number, not '" + text + "'");
+        throw std::invalid_argument(option + " expects a whole number, not " + Quoted(text));
     }
     return std::stod(text);
 }
@@ -24,15 +45,19 @@ ExportOptions ParseExportOptions(const std::vector<std::string>& args) {
     ExportOptions o;
     bool haveEmpresa = false;
     bool haveLayout = false;
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a.rfind("--", 0) == 0 && !seen.insert(a).second) {
+            throw std::invalid_argument(Escaped(a) + " is given twice");
+        }
         if (a == "--force") {
             o.force = true;
             continue;
         }
         if (i + 1 >= args.size()) {
-            throw std::invalid_argument(a.rfind("--", 0) == 0 ? a + " needs a value"
-                                                              : "unexpected argument '" + a + "'");
+            throw std::invalid_argument(a.rfind("--", 0) == 0 ? Escaped(a) + " needs a value"
+                                                              : "unexpected argument " + Quoted(a));
         }
         const std::string& v = args[++i];
         if (a == "--db") {
@@ -57,13 +82,13 @@ ExportOptions ParseExportOptions(const std::vector<std::string>& args) {
             } else if (v == "127") {
                 o.layout = exporter::Layout::P127;
             } else {
-                throw std::invalid_argument("--layout must be erp, 203 or 127, not '" + v + "'");
+                throw std::invalid_argument("--layout must be erp, 203 or 127, not " + Quoted(v));
             }
             haveLayout = true;
         } else if (a == "--output") {
             o.output = v;
         } else {
-            throw std::invalid_argument("unknown option '" + a + "'");
+            throw std::invalid_argument("unknown option " + Quoted(a));
         }
     }
     const int documents =

@@ -2,6 +2,7 @@
 #include "HeadlessExport.h"
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 #include "database/core/Query.h"
@@ -85,14 +86,50 @@ void BindBoxQuery(db::Query& q, const ExportOptions& o, double invoiceKey) {
     q.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(invoiceKey);
 }
 
-int Export(const ExportOptions& o, std::ostream& err) {
-    if (!std::filesystem::exists(o.database)) {
-        throw ExportError(kExportBadArguments, "Banco de dados não encontrado: " + o.database);
+// The progress counter on one line of stderr, rewritten in place; whatever follows it starts
+// on a line of its own. A stderr nobody reads any more is no reason to stop.
+class Progress {
+  public:
+    Progress(std::ostream& err, int total) : err_(err), total_(total) {}
+    void Line(int line) {
+        const int percent = static_cast<int>(100LL * line / total_);
+        if (total_ >= 1000 && percent != shown_) {
+            shown_ = percent;
+            err_ << "\rvelqa-export: " << percent << "% (" << line << "/" << total_ << ")"
+                 << std::flush;
+        }
     }
-    if (std::filesystem::exists(o.output) && !o.force) {
+    void End() {
+        if (shown_ >= 0) {
+            err_ << "\n";
+            shown_ = -1;
+        }
+    }
+
+  private:
+    std::ostream& err_;
+    int total_;
+    int shown_ = -1;
+};
+
+void CheckTarget(const ExportOptions& o) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::exists(o.output) && fs::equivalent(o.output, o.database, error)) {
+        throw ExportError(kExportCannotWrite,
+                          "O arquivo " + o.output + " é o banco de dados lido; nada foi gravado.");
+    }
+    if (fs::exists(o.output) && !o.force) {
         throw ExportError(kExportCannotWrite,
                           "O arquivo " + o.output + " já existe; use --force para substituí-lo.");
     }
+}
+
+int Export(const ExportOptions& o, std::ostream& err, std::unique_ptr<Progress>& progress) {
+    if (!std::filesystem::exists(o.database)) {
+        throw ExportError(kExportBadArguments, "Banco de dados não encontrado: " + o.database);
+    }
+    CheckTarget(o);
     auto settings =
         db::DeploymentSettings::Load(db::DeploymentSettings::ExecutableDir() + "/velqa.conf");
     settings.database = o.database;
@@ -116,20 +153,13 @@ int Export(const ExportOptions& o, std::ostream& err) {
                           "este Romaneio/Nota. Por favor verifique.");
     }
     const int total = rows.RecordCount();
-    exporter::AtomicFile file(o.output);
-    int shownPercent = -1;
-    exporter::WriteRows(rows, o.layout, file, [&](int line) {
-        const int percent = static_cast<int>(100LL * line / total);
-        if (total >= 1000 && percent != shownPercent) {
-            shownPercent = percent;
-            err << "\rvelqa-export: " << percent << "% (" << line << "/" << total << ")"
-                << std::flush;
-        }
-    });
+    // Without --force, a target that appeared meanwhile is never replaced.
+    exporter::AtomicFile file(o.output,
+                              o.force ? exporter::Existing::Replace : exporter::Existing::Refuse);
+    progress = std::make_unique<Progress>(err, total);
+    exporter::WriteRows(rows, o.layout, file, [&](int line) { progress->Line(line); });
     file.Commit();
-    if (shownPercent >= 0) {
-        err << "\n";
-    }
+    progress->End();
     err << "velqa-export: " << total << " linhas gravadas em " << o.output << "\n";
     return kExportOk;
 }
@@ -137,16 +167,21 @@ int Export(const ExportOptions& o, std::ostream& err) {
 }  // namespace
 
 int RunExport(const ExportOptions& options, std::ostream& err) {
+    std::unique_ptr<Progress> progress;
+    const auto fail = [&](const std::exception& e, int status) {
+        if (progress) {
+            progress->End();
+        }
+        err << "velqa-export: " << e.what() << "\n";
+        return status;
+    };
     try {
-        return Export(options, err);
+        return Export(options, err, progress);
     } catch (const ExportError& e) {
-        err << "velqa-export: " << e.what() << "\n";
-        return e.status;
+        return fail(e, e.status);
     } catch (const exporter::FileError& e) {
-        err << "velqa-export: " << e.what() << "\n";
-        return kExportCannotWrite;
+        return fail(e, kExportCannotWrite);
     } catch (const std::exception& e) {
-        err << "velqa-export: " << e.what() << "\n";
-        return kExportFailed;
+        return fail(e, kExportFailed);
     }
 }

@@ -2,8 +2,10 @@
 #include <iostream>
 
 #include "HeadlessExport.h"
+#include "Interruption.h"
 
 int main(int argc, char** argv) {
+    InstallInterruptionHandlers();
     ExportOptions options;
     try {
         options = ParseExportOptions(std::vector<std::string>(argv + 1, argv + argc));

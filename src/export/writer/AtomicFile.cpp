@@ -1,37 +1,137 @@
-// mkstemp in the target's folder, fwrite with error checks, fsync, rename.
+// O_TMPFILE (else mkstemp under a short hidden name) in the target's folder, fwrite with error
+// checks, fsync, then a link or rename that replaces only what may be replaced.
 #include "export/writer/AtomicFile.h"
 
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <stdexcept>
+#include <random>
 #include <vector>
 
 namespace exporter {
+namespace {
 
-AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {
-    const std::filesystem::path path(target_);
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const int fd = mkstemp(buffer.data());
+namespace fs = std::filesystem;
+
+// Constant-initialised: read by signal handlers, written with every signal blocked.
+char pendingTemporary[PATH_MAX + 1];
+
+// Blocks every signal (or the interrupting ones) for its lifetime.
+class SignalsHeld {
+  public:
+    explicit SignalsHeld(bool all) {
+        sigset_t held;
+        sigemptyset(&held);
+        if (all) {
+            sigfillset(&held);
+        } else {
+            for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+                sigaddset(&held, s);
+            }
+        }
+        pthread_sigmask(SIG_BLOCK, &held, &previous_);
+    }
+    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+  private:
+    sigset_t previous_;
+};
+
+void SetPending(const std::string& path) {
+    SignalsHeld held(true);
+    const std::size_t n = std::min(path.size(), sizeof pendingTemporary - 1);
+    std::memcpy(pendingTemporary, path.data(), n);
+    pendingTemporary[n] = '\0';
+}
+
+// The file a chain of symbolic links ends at (which need not exist yet): the export writes
+// through a link, replacing the file it names and keeping the link.
+std::string FollowLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            return path;
+        }
+        std::vector<char> buffer(PATH_MAX);
+        const ssize_t n = readlink(path.c_str(), buffer.data(), buffer.size());
+        if (n < 0) {
+            return path;
+        }
+        const fs::path link(std::string(buffer.data(), static_cast<std::size_t>(n)));
+        path = link.is_absolute() ? link.string() : (fs::path(path).parent_path() / link).string();
+    }
+    throw FileError("Cannot create file " + path + ": " + std::strerror(ELOOP));
+}
+
+// A short hidden name: whatever the target's length, the temporary name fits the folder.
+std::string TemporaryName(const std::string& folder) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::string name = folder + "/.velqa-";
+    for (int k = 0; k < 10; ++k) {
+        name += kLetters[random() % (sizeof kLetters - 1)];
+    }
+    return name;
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+const char* PendingTemporaryName() noexcept {
+    return pendingTemporary;
+}
+
+AtomicFile::AtomicFile(std::string target, Existing existing) : existing_(existing) {
+    target_ = FollowLinks(std::move(target));
+    const fs::path path(target_);
+    folder_ = path.has_parent_path() ? path.parent_path().string() : ".";
+    CheckTarget();
+
+    int fd = open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    unnamed_ = fd >= 0;
+    if (!unnamed_ && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        // A filesystem without unnamed files: a hidden name for the time of the writing.
+        std::string pattern = folder_ + "/.velqa-XXXXXX";
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        fd = mkostemp(buffer.data(), O_CLOEXEC);
+        if (fd >= 0) {
+            temporary_ = buffer.data();
+            SetPending(temporary_);
+        }
+    }
     if (fd < 0) {
         Fail("Cannot create file", errno);
     }
-    temporary_ = buffer.data();
-    // mkstemp makes the file private; the export gets the permissions a new file normally has.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
+    // A replaced file keeps its permissions and, where the process may, its owner; a new one
+    // gets what a new file normally has.
+    struct stat st {};
+    if (stat(target_.c_str(), &st) == 0) {
+        fchmod(fd, st.st_mode & 07777);
+        if (fchown(fd, st.st_uid, st.st_gid) != 0) {
+            // Only the owner's own files can be given to their owner: nothing to keep then.
+        }
+    } else {
+        fchmod(fd, NewFileMode());
+    }
     file_ = fdopen(fd, "wb");
     if (file_ == nullptr) {
         const int error = errno;
         close(fd);
-        unlink(temporary_.c_str());
         Fail("Cannot create file", error);
     }
 }
@@ -43,9 +143,32 @@ AtomicFile::~AtomicFile() {
     if (!committed_ && !temporary_.empty()) {
         unlink(temporary_.c_str());
     }
+    if (!temporary_.empty()) {
+        SetPending("");
+    }
 }
 
-void AtomicFile::Fail(const std::string& what, int error) {
+void AtomicFile::CheckTarget() const {
+    struct stat st {};
+    if (stat(target_.c_str(), &st) != 0) {
+        if (errno == ENOENT) {
+            return;  // a new file
+        }
+        Fail("Cannot create file", errno);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        throw FileError("Cannot replace " + target_ + ": not a regular file");
+    }
+    if (existing_ == Existing::Refuse) {
+        Fail("Cannot create file", EEXIST);
+    }
+    // A file nobody may write is write-protected for this export too, whoever runs it.
+    if ((st.st_mode & 0222) == 0 || access(target_.c_str(), W_OK) != 0) {
+        Fail("Cannot replace file", EACCES);
+    }
+}
+
+void AtomicFile::Fail(const std::string& what, int error) const {
     throw FileError(what + " " + target_ + ": " + std::strerror(error));
 }
 
@@ -55,19 +178,71 @@ void AtomicFile::Write(std::string_view bytes) {
     }
 }
 
+void AtomicFile::LinkTemporary() {
+    const std::string self = "/proc/self/fd/" + std::to_string(fileno(file_));
+    for (;;) {
+        const std::string name = TemporaryName(folder_);
+        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            temporary_ = name;
+            SetPending(temporary_);
+            return;
+        }
+        if (errno != EEXIST) {
+            Fail("Cannot replace file", errno);
+        }
+    }
+}
+
+void AtomicFile::MoveIntoPlace() {
+    if (existing_ == Existing::Refuse) {
+        // Never over a file that appeared while this one was written.
+        if (renameat2(AT_FDCWD, temporary_.c_str(), AT_FDCWD, target_.c_str(), RENAME_NOREPLACE) ==
+            0) {
+            return;
+        }
+        if (errno != EINVAL && errno != ENOSYS) {
+            Fail("Cannot create file", errno);
+        }
+        if (link(temporary_.c_str(), target_.c_str()) != 0) {
+            Fail("Cannot create file", errno);
+        }
+        unlink(temporary_.c_str());
+        return;
+    }
+    CheckTarget();  // what is there now, not what was there when the writing began
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        Fail("Cannot replace file", errno);
+    }
+}
+
 void AtomicFile::Commit() {
     if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0) {
         Fail("Error writing file", errno);
     }
-    std::FILE* file = file_;
+    {
+        // The file has a name of its own only from here to its final name.
+        SignalsHeld held(false);
+        if (unnamed_ && existing_ == Existing::Refuse) {
+            const std::string self = "/proc/self/fd/" + std::to_string(fileno(file_));
+            if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+                Fail("Cannot create file", errno);
+            }
+        } else {
+            if (unnamed_) {
+                LinkTemporary();
+            }
+            MoveIntoPlace();
+        }
+        committed_ = true;
+        if (!temporary_.empty()) {
+            temporary_.clear();
+            SetPending("");
+        }
+    }
+    // Flushed and synced before it was named: the file in place is complete whatever closing
+    // reports.
+    std::fclose(file_);
     file_ = nullptr;
-    if (std::fclose(file) != 0) {
-        Fail("Error writing file", errno);
-    }
-    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        Fail("Cannot replace file", errno);
-    }
-    committed_ = true;
 }
 
 }  // namespace exporter

@@ -1,7 +1,10 @@
-// An output file written under a temporary name in the target folder and renamed over the
-// target only when complete: a failure part-way (disk full, a database error while rows are
-// read) leaves no partial file, and an earlier file of that name stays untouched.
+// An export file that appears whole or not at all. It is written into an unnamed file in the
+// target's folder (O_TMPFILE; a hidden temporary name where the filesystem has none) and given
+// the target's name only when complete: an error, a signal, even a power loss part-way leaves no
+// partial file, and an earlier file of that name untouched.
 #pragma once
+
+#include <sys/types.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -12,34 +15,51 @@ namespace exporter {
 
 // The system refused to create, write or replace an export file.
 class FileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
+// What to do when the target is already there: only a regular file (or a link to one) that may
+// be written is ever replaced, keeping its permissions and, where the process may, its owner.
+enum class Existing { Replace, Refuse };
+
 class AtomicFile {
   public:
-    // Creates the temporary file; throws FileError naming the target and the system's
-    // reason (folder missing, no permission).
-    explicit AtomicFile(std::string target);
-    // Without Commit, the temporary file is removed.
+    // Follows a symbolic link to the file it names, checks that target, and creates the unnamed
+    // file; throws FileError naming the target and the reason (folder missing, no permission,
+    // not a regular file, already there).
+    explicit AtomicFile(std::string target, Existing existing = Existing::Replace);
+    // Without Commit, nothing is left behind.
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     // Buffered write; throws when the system refuses (e.g. no space left on the device).
     void Write(std::string_view bytes);
-    // Flushes, syncs, closes and renames over the target; throws on any failure.
+    // Flushes, syncs and gives the file the target's name; throws on any failure, "already
+    // there" included when Existing::Refuse and the target appeared meanwhile.
     void Commit();
 
     const std::string& Target() const { return target_; }
 
   private:
-    [[noreturn]] void Fail(const std::string& what, int error);
+    void CheckTarget() const;
+    [[noreturn]] void Fail(const std::string& what, int error) const;
+    // Links the unnamed file in under a fresh temporary name in the target's folder.
+    void LinkTemporary();
+    void MoveIntoPlace();
 
-    std::string target_;
-    std::string temporary_;
+    std::string target_;  // the file the name given leads to, links followed
+    std::string folder_;
+    Existing existing_;
+    std::string temporary_;  // the temporary name, while the file has one
     std::FILE* file_ = nullptr;
+    bool unnamed_ = false;
     bool committed_ = false;
 };
+
+// The named temporary file being written by this process, if any: a path a signal handler may
+// unlink (async-signal-safe to read), or an empty string.
+const char* PendingTemporaryName() noexcept;
 
 }  // namespace exporter

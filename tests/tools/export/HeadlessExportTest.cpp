@@ -138,6 +138,10 @@ TEST(ExportOptions, BadArgumentsAreRefusedWithAReason) {
           "--output", "o"},
          "--serie goes with --nota"},
         {{"--verbose", "1"}, "unknown option '--verbose'"},
+        // A repeated option is refused, not taken last-wins; control bytes come out escaped.
+        {{"--empresa", "1", "--empresa", "2"}, "--empresa is given twice"},
+        {{"--force", "--force"}, "--force is given twice"},
+        {{"--layout", "erp\x1b[2J\n"}, "--layout must be erp, 203 or 127, not 'erp\\x1b[2J\\x0a'"},
     };
     for (const auto& c : cases) {
         try {
