@@ -65,16 +65,32 @@ double ResolveInvoice(const ExportOptions& o) {
     return key;
 }
 
+// The screen's rule: a manifest is valid when it has invoices.
 void CheckManifest(const ExportOptions& o) {
     db::Query q("Data_Base");
     q.SQL().Add("SELECT 1 FROM VELQA_VEN.ROMANEIO R");
     q.SQL().Add(" WHERE R.SEQUENCIAL_ROMANEIO = :ROMANEIO");
     q.SQL().Add("   AND R.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, R.CODIGO_EMPRESA, :EMPRESA)");
+    q.SQL().Add("   AND EXISTS (SELECT 1 FROM VELQA_MAT.NOTA_SAIDA NS");
+    q.SQL().Add("                WHERE NS.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO)");
     q.ParamByName("ROMANEIO").SetAsFloat(*o.romaneio);
     q.ParamByName("EMPRESA").SetAsFloat(o.empresa);
     q.Open();
     if (q.IsEmpty()) {
         throw ExportError(kExportUnknownDocument, "Romaneio inválido ou não cadastrado.");
+    }
+}
+
+// A company named on the command line is one the user may see, as in the screen's list.
+void CheckCompany(const ExportOptions& o) {
+    db::Query q("Data_Base");
+    q.SQL().Add("SELECT VELQA.PERMISSAO_EMPRESA(:EMPRESA) PERMITIDA FROM DUAL");
+    q.ParamByName("EMPRESA").SetAsFloat(o.empresa);
+    q.Open();
+    if (q.FieldByName("PERMITIDA").AsInteger() != 1) {
+        throw ExportError(kExportUnknownDocument,
+                          "Empresa " + std::to_string(static_cast<long long>(o.empresa)) +
+                              ": o usuário não tem permissão para ela.");
     }
 }
 
@@ -135,6 +151,9 @@ int Export(const ExportOptions& o, std::ostream& err, std::unique_ptr<Progress>&
     settings.database = o.database;
     TDataModule_Library dataModule(erp::MakeEmbeddedEngine(), settings);
 
+    if (o.empresa != 0) {
+        CheckCompany(o);
+    }
     double invoiceKey = 0;
     if (o.romaneio) {
         CheckManifest(o);

@@ -31,6 +31,7 @@ class ExportTargets : public ::testing::Test {
         char pattern[] = "/tmp/velqa-targets-XXXXXX";
         dir_ = mkdtemp(pattern);
         setenv("VELQA_ROLE_PASSWORD", "senha-do-teste", 1);
+        setenv("VELQA_USER", "VELQA_DEMO", 1);  // may see companies 1 and 3
         erp::demo::WriteDemoDatabase(
             (dir_ / "demo.db").string(),
             {.boxes = 2000, .seed = 27531, .rolePassword = "senha-do-teste"});

@@ -30,6 +30,7 @@ class HeadlessExport : public ::testing::Test {
         char pattern[] = "/tmp/velqa-headless-XXXXXX";
         dir_ = mkdtemp(pattern);
         setenv("VELQA_ROLE_PASSWORD", "senha-do-teste", 1);
+        setenv("VELQA_USER", "VELQA_DEMO", 1);  // may see companies 1 and 3
         erp::demo::WriteDemoDatabase(
             (dir_ / "demo.db").string(),
             {.boxes = 2000, .seed = 27531, .rolePassword = "senha-do-teste"});
@@ -91,15 +92,18 @@ TEST_F(HeadlessExport, RefusalsKeepEveryFileAsItWas) {
         {{"--empresa", "1", "--romaneio", "999999", "--layout", "erp"},
          kExportUnknownDocument,
          "Romaneio inválido ou não cadastrado."},
-        {{"--empresa", "2", "--romaneio", "3", "--layout", "erp"},  // another company's
+        {{"--empresa", "3", "--romaneio", "3", "--layout", "erp"},  // another company's
          kExportUnknownDocument,
          "Romaneio inválido ou não cadastrado."},
+        {{"--empresa", "2", "--romaneio", "7", "--layout", "erp"},  // one the user may not see
+         kExportUnknownDocument,
+         "Empresa 2: o usuário não tem permissão para ela."},
         {{"--empresa", "1", "--sequencial-nota", "9", "--layout", "erp"},  // cancelled
          kExportUnknownDocument,
          "Nota Fiscal cancelada"},
-        {{"--empresa", "1", "--romaneio", "6", "--layout", "erp"},  // no invoice: no boxes
-         kExportNoBoxes,
-         "Não foi encontrado caixas expedidas"},
+        {{"--empresa", "1", "--romaneio", "6", "--layout", "erp"},  // no invoice: invalid
+         kExportUnknownDocument,
+         "Romaneio inválido ou não cadastrado."},
     };
     for (const auto& c : cases) {
         auto args = c.args;
