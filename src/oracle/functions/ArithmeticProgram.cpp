@@ -129,6 +129,11 @@ struct Value {
 
 const char* const kDateOperand = "ORA-00932: inconsistent datatypes: expected NUMBER got DATE";
 
+std::int64_t SecondsOf(const ExactDecimal& dayCount) {
+    const DateTimeParts p = SplitDayCount(dayCount.ToDouble());
+    return DaysFromCivil(p.year, p.month, p.day) * 86400 + p.hour * 3600 + p.minute * 60 + p.second;
+}
+
 Value Combine(char op, const Value& a, const Value& b) {
     switch (op) {
         case '+':
@@ -140,7 +145,14 @@ Value Combine(char op, const Value& a, const Value& b) {
             if (b.date && !a.date) {
                 throw OracleError(kDateOperand);
             }
-            return {a.number - b.number, a.date && !b.date};
+            if (a.date && b.date) {
+                // Days between two DATEs from their whole seconds: 10 hours is 10/24 exactly, not
+                // the difference of two day counts' last digits.
+                const ExactDecimal seconds =
+                    ExactDecimal::FromInteger(SecondsOf(a.number) - SecondsOf(b.number));
+                return {ExactDecimal::Quotient(seconds, ExactDecimal::FromInteger(86400))};
+            }
+            return {a.number - b.number, a.date};
         default:
             if (a.date || b.date) {
                 throw OracleError(kDateOperand);

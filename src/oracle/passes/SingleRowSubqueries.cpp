@@ -1,8 +1,8 @@
 // A scalar subquery that returns more than one row is an error in Oracle (ORA-01427); SQLite
 // takes the first row. The subquery counts its rows and raises the error past one:
 //   (SELECT x FROM t WHERE c)  ->  (SELECT CASE WHEN count(*) > 1 THEN ora_more_than_one_row()
-//                                    ELSE x END FROM t WHERE c)
-// which, as an aggregate without GROUP BY, also gives NULL for no row and the row's x for one.
+//                                    WHEN count(*) = 1 THEN x END FROM t WHERE c)
+// which, as an aggregate without GROUP BY, gives NULL for no row and the row's x for one.
 // A subquery that cannot return more than one row (a limit of one, an aggregate without
 // GROUP BY) is left alone; one that groups, is DISTINCT, ordered, limited or a UNION is counted
 // from outside, as an inline view of its own.
@@ -27,18 +27,21 @@ bool AtMostOneRow(const ast::Query& q) {
     return limitedToOne || (s.groupBy.empty() && HasAggregate(s));
 }
 
-// CASE WHEN count(*) > 1 THEN ora_more_than_one_row() ELSE value END
+// CASE WHEN count(*) > 1 THEN ora_more_than_one_row() WHEN count(*) = 1 THEN value END: the
+// value of the one row, NULL without rows even where the value is a constant.
 ExprPtr CountedValue(ExprPtr value) {
     const SourcePos pos = value->pos;
-    auto count = ast::MakeExpr(ExprKind::BuiltinCall, pos, "count");
-    count->args.push_back(ast::MakeExpr(ExprKind::Star, pos));
-    ast::UpdateHeight(*count);
+    const auto countIs = [&](const char* op) {
+        auto count = ast::MakeExpr(ExprKind::BuiltinCall, pos, "count");
+        count->args.push_back(ast::MakeExpr(ExprKind::Star, pos));
+        ast::UpdateHeight(*count);
+        return ast::MakeBinary(op, std::move(count), ast::MakeExpr(ExprKind::Number, pos, "1"));
+    };
     auto checked = ast::MakeExpr(ExprKind::Case, pos);
-    checked->args.push_back(
-        ast::MakeBinary(">", std::move(count), ast::MakeExpr(ExprKind::Number, pos, "1")));
+    checked->args.push_back(countIs(">"));
     checked->args.push_back(ast::MakeExpr(ExprKind::BuiltinCall, pos, "ora_more_than_one_row"));
+    checked->args.push_back(countIs("="));
     checked->args.push_back(std::move(value));
-    checked->caseElse = true;
     ast::UpdateHeight(*checked);
     return checked;
 }
