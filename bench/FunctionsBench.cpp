@@ -1,5 +1,6 @@
-// Cost of the Oracle-semantics functions on a million rows, against SQLite's native formatting of
-// the same values, and the cost of reading the NLS session that the per-connection cache saves.
+// Cost of the Oracle-semantics functions on a million rows, against SQLite's native formatting and
+// arithmetic of the same values (the exact decimal arithmetic against SQLite's binary doubles),
+// and the cost of reading the NLS session that the per-connection cache saves.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -76,6 +77,23 @@ BENCHMARK_CAPTURE(WalkQuery, ora_export_weight_field,
 BENCHMARK_CAPTURE(WalkQuery, native_text_of_number, "SELECT 'x' || weight FROM box")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WalkQuery, ora_concat_number, "SELECT ora_concat('x', weight) FROM box")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WalkQuery, native_multiply, "SELECT weight * 1000 FROM box")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WalkQuery, ora_arith_multiply, "SELECT ora_arith('$ * 1000', weight) FROM box")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WalkQuery, native_add, "SELECT weight + label_date FROM box")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WalkQuery, ora_arith_add,
+                  "SELECT ora_arith('$ + $', weight, label_date) FROM box")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WalkQuery, ora_arith_bar_code_weight,
+                  "SELECT ora_to_char(ora_translate(ora_arith('$ * 1000', weight), '0123456789,',"
+                  " '0123456789'), '0000000') FROM box")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WalkQuery, native_sum, "SELECT sum(weight) FROM box")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(WalkQuery, ora_sum, "SELECT ora_sum(weight) FROM box")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(WalkQuery, native_strftime_date,
                   "SELECT strftime('%d/%m/%Y %H:%M:%S', label_date + 2415018.5) FROM box")

@@ -4,10 +4,14 @@
 function(velqa_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                              -Wno-sign-conversion -Werror)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # GCC 12 reports false -Wrestrict inside std::string when it inlines at -O3 (the
+        # benchmarks' Release build) or instruments for sanitizers.
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
     if(VELQA_SANITIZE)
-        # GCC 12 reports false -Wrestrict and -Wmaybe-uninitialized inside std::string and
-        # std::regex when sanitizers instrument them.
-        target_compile_options(${target} PRIVATE -Wno-restrict -Wno-maybe-uninitialized)
+        # ... and false -Wmaybe-uninitialized inside std::regex under the sanitizers.
+        target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
     endif()
 endfunction()
 

@@ -113,6 +113,13 @@ TEST_F(DemoDatabase, HoldsEveryNamedCase) {
          " WHERE P.SEQUENCIAL_ROMANEIO IS NULL AND P.SEQUENCIAL_PEDIDO = " +
              N(cases::kOrderWithoutManifest),
          "1"},
+        {"a manifest of boxes weighing 8.142 and 16.228 kg",
+         "SELECT group_concat(CAST(ROUND(CASE WHEN PESO_EXPEDIDO > 0 THEN PESO_EXPEDIDO ELSE PESO"
+         " END * 1000) AS INTEGER)) FROM (" +
+             BoxesOfOrders("P.SEQUENCIAL_ROMANEIO = " + N(cases::kInexactWeightsManifest))
+                 .replace(0, 15, "SELECT LE.PESO, LE.PESO_EXPEDIDO") +
+             " ORDER BY LE.ID_LOTE_ENTRADA)",
+         "8142,16228,16228,4350"},
         {"the company Açougue Central Ltda",
          "SELECT RAZAO_SOCIAL FROM VELQA_FIS__EMPRESA WHERE CODIGO_EMPRESA = " +
              N(cases::kAccentedCompany),

@@ -1,6 +1,7 @@
 // The named cases, written with their fixed keys before any bulk row.
 #include "erp/demo/NamedCases.h"
 
+#include <iterator>
 #include <string>
 
 #include "database/core/DateTime.h"
@@ -111,6 +112,32 @@ void SpecialBoxes(ShipmentBuilder& b, double day) {
     }
 }
 
+// Order 12: four boxes of one cut whose weights are not exact in binary.
+void InexactWeights(ShipmentBuilder& b, double day) {
+    Shipments& out = b.Write();
+    ManifestWithOrders(b, kInexactWeightsManifest, kMainCompany, day);
+    out.Order(kInexactWeightsOrder, kMainCompany, b.RandomCustomer(), kInexactWeightsManifest,
+              day - 3.0);
+    const std::int64_t cut = FirstProduct(b.Master(), false);
+    const std::int64_t item = b.Keys().item++;
+    out.Item(item, kInexactWeightsOrder, cut, 4.0);
+    const std::int64_t lot = b.Keys().itemLot++;
+    out.ItemLot(lot, item);
+    const std::int64_t pallet = b.NewPallet();
+    for (std::size_t k = 0; k < std::size(kInexactProductionGrams); ++k) {
+        BoxRecord box = b.TypicalBox(b.Keys().box++, cut, kMainCompany, day, lot);
+        box.pallet = pallet;
+        box.peso = static_cast<double>(kInexactProductionGrams[k]) / 1000.0;
+        box.pesoExpedido.reset();
+        if (k == 1) {
+            box.pesoExpedido = static_cast<double>(kInexactShippedGrams) / 1000.0;
+        }
+        out.Box(box);
+    }
+    Invoice(b, kInexactWeightsInvoice, kMainCompany, 1012, kInexactWeightsOrder,
+            kInexactWeightsManifest, day);
+}
+
 }  // namespace
 
 void WriteNamedCases(ShipmentBuilder& b) {
@@ -156,6 +183,8 @@ void WriteNamedCases(ShipmentBuilder& b) {
     OrderWithBoxes(b, kOrderWithoutManifest, kMainCompany, std::nullopt, March(14), 12);
     Invoice(b, kInvoiceWithoutManifest, kMainCompany, 1011, kOrderWithoutManifest, std::nullopt,
             March(14));
+
+    InexactWeights(b, March(15));
 }
 
 }  // namespace erp::demo::cases

@@ -20,6 +20,7 @@ inline constexpr std::int64_t kSharedNumberManifest = 4;     // orders 6, 7, inv
 inline constexpr std::int64_t kCancelledManifest = 5;        // order 8, cancelled invoice 9
 inline constexpr std::int64_t kManifestWithoutInvoices = 6;  // order 9
 inline constexpr std::int64_t kOtherCompanyManifest = 7;     // company 2, order 10, invoice 10
+inline constexpr std::int64_t kInexactWeightsManifest = 8;   // order 12, invoice 12
 
 inline constexpr std::int64_t kLargeManifestBoxes = 1200;
 
@@ -27,6 +28,7 @@ inline constexpr std::int64_t kLargeManifestBoxes = 1200;
 inline constexpr std::int64_t kTwoInvoiceOrder = 4;
 inline constexpr std::int64_t kSpecialBoxesOrder = 5;
 inline constexpr std::int64_t kOrderWithoutManifest = 11;
+inline constexpr std::int64_t kInexactWeightsOrder = 12;
 
 // Invoices (SEQUENCIAL_NOTA_SAIDA) and numbers (NOTA_SAIDA).
 inline constexpr std::int64_t kFirstInvoiceOfTwo = 4;
@@ -38,6 +40,13 @@ inline constexpr std::int64_t kSharedInvoiceNumber = 777;
 inline constexpr std::int64_t kCancelledInvoice = 9;
 inline constexpr std::int64_t kOtherCompanyInvoice = 10;
 inline constexpr std::int64_t kInvoiceWithoutManifest = 11;
+inline constexpr std::int64_t kInexactWeightsInvoice = 12;
+
+// Weights of the inexact-weights manifest's boxes, in grams: no double holds them exactly, and
+// times 1000 in binary they miss the whole number (8.142 * 1000 is 8141.999999999999).
+inline constexpr std::int64_t kInexactProductionGrams[] = {8142, 16300, 16228, 4350};
+// The shipped weight of its second box, which the ERP and 203 layouts write.
+inline constexpr std::int64_t kInexactShippedGrams = 16228;
 
 // Boxes (ID_LOTE_ENTRADA) of the special-boxes order.
 inline constexpr std::int64_t kBoxWithTwoQuarters = 1;

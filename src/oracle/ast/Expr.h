@@ -28,7 +28,8 @@ enum class ExprKind {
     RowNumber,  // numbering of the rows of its query block (what ROWNUM becomes in a select list)
     RowId,      // names: optional qualifier; the row's identity
     Unary,      // text: "-", "+" or "NOT"; args[0]
-    Binary,     // text: operator (AND OR = <> < > <= >= + - * / ||); args[0], args[1]
+    Binary,     // text: operator (AND OR = <> < > <= >= + - * / ||); args[0], args[1]; a
+                // || chain has all its operands in args
     IsNull,     // args[0]; negated for IS NOT NULL
     Between,    // args: tested, low, high; negated
     InList,     // args: tested, items...; negated

@@ -1,6 +1,9 @@
-// Expressions in SQLite syntax. Oracle's || and / become ora_concat and ora_div, which carry
-// Oracle's NULL and exact-division rules; built-ins are already mapped to ora_* by the passes.
-// Parentheses follow SQLite's precedence, which differs from Oracle's (|| binds tighter there).
+// Expressions in SQLite syntax. Oracle's || and its arithmetic become ora_concat and ora_arith
+// calls (ArithmeticEmitter.cpp), which carry Oracle's NULL rules and decimal results; built-ins
+// are already mapped to ora_* by the passes. Parentheses follow SQLite's precedence, which
+// differs from Oracle's (|| binds tighter there).
+#include <algorithm>
+
 #include "oracle/RoutineName.h"
 #include "oracle/emitter/Emitter.h"
 #include "oracle/emitter/ExprWriter.h"
@@ -55,6 +58,20 @@ std::string ExprWriter::List(const std::vector<ast::ExprPtr>& args, std::size_t 
     return out;
 }
 
+std::string ExprWriter::Argument(const Expr& e, bool keepNumber) {
+    // An integer literal beyond 64 bits would reach SQLite as a double and lose digits; as text
+    // it keeps them, and the functions read text as a number where they need one.
+    if (!keepNumber && e.kind == ExprKind::Number &&
+        e.text.find_first_not_of("0123456789") == std::string::npos) {
+        const std::string digits =
+            e.text.substr(std::min(e.text.find_first_not_of('0'), e.text.size() - 1));
+        if (digits.size() > 18) {
+            return StringLiteral(digits);
+        }
+    }
+    return Write(e);
+}
+
 std::string ExprWriter::Subquery(const ast::Query& q) {
     return "(" + queryWriter_(q, indent_ + "  ") + ")";
 }
@@ -88,19 +105,31 @@ ExprWriter::Text ExprWriter::Emit(const Expr& e) {
             return {"ora_sysdate()", kPrimary};
         case ExprKind::RowNumber:
             return {"row_number() OVER ()", kPrimary};
-        case ExprKind::BuiltinCall:
-            return {e.text + "(" + List(e.args, 0) + ")", kPrimary};
+        case ExprKind::BuiltinCall: {
+            // DECODE compares by the type of its arguments, so its literals stay numbers.
+            const bool keepNumbers = e.text == "ora_decode" || e.text.rfind("ora_", 0) != 0;
+            std::string out = e.text + "(";
+            for (std::size_t k = 0; k < e.args.size(); ++k) {
+                out += (k ? ", " : "") + Argument(*e.args[k], keepNumbers);
+            }
+            return {out + ")", kPrimary};
+        }
         case ExprKind::RoutineCall:
             return {RoutineName(e.text) + "(" + List(e.args, 0) + ")", kPrimary};
         case ExprKind::Unary:
             if (e.text == "NOT") {
                 return {"NOT " + Operand(*e.args[0], kNot), kNot};
             }
+            if (!IsNative(e)) {
+                return {ArithmeticCall(e), kPrimary};
+            }
             return {e.text + Operand(*e.args[0], kPrimary), kUnary};
         case ExprKind::Binary: {
-            if (e.text == "||" || e.text == "/") {
-                const char* fn = e.text == "||" ? "ora_concat(" : "ora_div(";
-                return {fn + List(e.args, 0) + ")", kPrimary};
+            if (e.text == "||") {
+                return {Concatenation(e), kPrimary};
+            }
+            if (IsArithmetic(e) && !IsNative(e)) {
+                return {ArithmeticCall(e), kPrimary};
             }
             const Precedence p = BinaryPrecedence(e.text);
             // Left-associative: an operand on the right of the same level keeps its parentheses.

@@ -20,10 +20,20 @@ class ExprWriter {
 
   private:
     struct Text;
+    struct Program;
     Text Emit(const ast::Expr& e);
     std::string Operand(const ast::Expr& e, int atLeast);
     std::string List(const std::vector<ast::ExprPtr>& args, std::size_t from);
     std::string Subquery(const ast::Query& q);
+    // An argument of an ora_* function that reads it as text where it can.
+    std::string Argument(const ast::Expr& e, bool keepNumber);
+
+    // ArithmeticEmitter.cpp: + - * / and signs as ora_arith calls, || as ora_concat calls.
+    static bool IsArithmetic(const ast::Expr& e);
+    static bool IsNative(const ast::Expr& e);
+    std::string ArithmeticCall(const ast::Expr& e);
+    int AddToProgram(const ast::Expr& e, Program& program);
+    std::string Concatenation(const ast::Expr& e);
 
     QueryWriter queryWriter_;
     std::string indent_;

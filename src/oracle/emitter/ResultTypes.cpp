@@ -11,9 +11,14 @@ constexpr const char* kDate = "DATE";
 constexpr const char* kNumber = "NUMBER";
 constexpr const char* kText = "VARCHAR2";
 
+std::optional<std::vector<ResultColumn>> ColumnsOf(const ast::Query& query, bool strict);
+
+// Types from the leaves up. Strict typing takes only what fixes a type in Oracle: NVL and MIN or
+// MAX by their first argument, DECODE by its first result (text when that is NULL), CASE by its
+// first result that is not NULL; the loose typing takes the first type known among them.
 class Typer {
   public:
-    explicit Typer(const ast::Select& s) : select_(s) {}
+    Typer(const ast::Select& s, bool strict) : select_(s), strict_(strict) {}
 
     std::string TypeOf(const Expr& e) const {
         switch (e.kind) {
@@ -27,7 +32,7 @@ class Typer {
             case ExprKind::Column:
                 return ColumnType(e);
             case ExprKind::Subquery: {
-                auto columns = ResultColumns(*e.query);
+                auto columns = ColumnsOf(*e.query, strict_);
                 return columns && !columns->empty() ? columns->front().type : "";
             }
             case ExprKind::Unary:
@@ -35,6 +40,9 @@ class Typer {
             case ExprKind::Binary:
                 return BinaryType(e);
             case ExprKind::Case:
+                if (strict_) {
+                    return FirstNotNull(e, e.caseOperand ? 2 : 1, 2, e.caseElse);
+                }
                 return FirstKnown(e, e.caseOperand ? 2 : 1, 2, e.caseElse);
             case ExprKind::BuiltinCall:
                 return CallType(e);
@@ -70,18 +78,29 @@ class Typer {
         if (f == "ora_to_date") {
             return kDate;
         }
-        if (f == "ora_to_number" || f == "ora_length" || f == "ora_instr" || f == "count" ||
-            f == "sum" || f == "avg") {
-            return kNumber;
+        for (const char* number :
+             {"ora_to_number", "ora_length", "ora_instr", "count", "ora_sum", "ora_avg", "ora_mod",
+              "ora_floor", "ora_ceil", "ora_abs", "ora_sign"}) {
+            if (f == number) {
+                return kNumber;
+            }
         }
         if (f == "ora_trunc" || f == "ora_round") {
             return e.args.empty() ? "" : TypeOf(*e.args[0]) == kDate ? kDate : kNumber;
         }
+        if (f == "ora_more_than_one_row") {
+            return "";  // raises an error, so gives no value of its own
+        }
         if (f == "ora_nvl" || f == "min" || f == "max") {
-            return FirstKnown(e, 0, 1, false);
+            return strict_ ? TypeOf(*e.args[0]) : FirstKnown(e, 0, 1, false);
         }
         if (f == "ora_decode") {
             // DECODE(x, s1, r1, s2, r2, ..., default): the results are args 2, 4, ... and the last.
+            if (strict_) {
+                return e.args.size() < 3                   ? ""
+                       : e.args[2]->kind == ExprKind::Null ? kText
+                                                           : TypeOf(*e.args[2]);
+            }
             return FirstKnown(e, 2, 2, e.args.size() % 2 == 0);
         }
         return kText;  // the remaining built-ins all return text
@@ -97,6 +116,17 @@ class Typer {
         return last && !e.args.empty() ? TypeOf(*e.args.back()) : "";
     }
 
+    // The type of the first of args[from], args[from + step], ... (and the last, when `last`)
+    // that is no NULL literal.
+    std::string FirstNotNull(const Expr& e, std::size_t from, std::size_t step, bool last) const {
+        for (std::size_t k = from; k < e.args.size(); k += step) {
+            if (e.args[k]->kind != ExprKind::Null) {
+                return TypeOf(*e.args[k]);
+            }
+        }
+        return last && !e.args.empty() ? TypeOf(*e.args.back()) : "";
+    }
+
     // A column passed on by an inline view keeps the type the view gives it.
     std::string ColumnType(const Expr& column) const {
         for (const auto& t : select_.from) {
@@ -104,7 +134,7 @@ class Typer {
             if (!t.subquery || !(named || (column.names.size() == 1 && select_.from.size() == 1))) {
                 continue;
             }
-            if (auto columns = ResultColumns(*t.subquery)) {
+            if (auto columns = ColumnsOf(*t.subquery, strict_)) {
                 for (const auto& c : *columns) {
                     if (c.name == column.names.back()) {
                         return c.type;
@@ -116,11 +146,12 @@ class Typer {
     }
 
     const ast::Select& select_;
+    bool strict_;
 };
 
-std::optional<std::vector<ResultColumn>> SelectColumns(const ast::Select& s) {
+std::optional<std::vector<ResultColumn>> SelectColumns(const ast::Select& s, bool strict) {
     std::vector<ResultColumn> out;
-    const Typer typer(s);
+    const Typer typer(s, strict);
     for (const auto& item : s.items) {
         if (item.expr->kind != ExprKind::Star) {
             out.push_back({item.alias, typer.TypeOf(*item.expr)});
@@ -133,7 +164,7 @@ std::optional<std::vector<ResultColumn>> SelectColumns(const ast::Select& s) {
             if (!t.subquery) {
                 return std::nullopt;
             }
-            auto inner = ResultColumns(*t.subquery);
+            auto inner = ColumnsOf(*t.subquery, strict);
             if (!inner) {
                 return std::nullopt;
             }
@@ -143,16 +174,14 @@ std::optional<std::vector<ResultColumn>> SelectColumns(const ast::Select& s) {
     return out;
 }
 
-}  // namespace
-
-std::optional<std::vector<ResultColumn>> ResultColumns(const ast::Query& query) {
-    auto columns = SelectColumns(query.branches.front());
+std::optional<std::vector<ResultColumn>> ColumnsOf(const ast::Query& query, bool strict) {
+    auto columns = SelectColumns(query.branches.front(), strict);
     if (!columns) {
         return std::nullopt;
     }
     // Oracle names the columns after the first branch; a type unknown there may show later.
     for (std::size_t b = 1; b < query.branches.size(); ++b) {
-        auto more = SelectColumns(query.branches[b]);
+        auto more = SelectColumns(query.branches[b], strict);
         for (std::size_t k = 0; more && k < columns->size() && k < more->size(); ++k) {
             if ((*columns)[k].type.empty()) {
                 (*columns)[k].type = (*more)[k].type;
@@ -160,6 +189,16 @@ std::optional<std::vector<ResultColumn>> ResultColumns(const ast::Query& query) 
         }
     }
     return columns;
+}
+
+}  // namespace
+
+std::optional<std::vector<ResultColumn>> ResultColumns(const ast::Query& query) {
+    return ColumnsOf(query, false);
+}
+
+std::optional<std::vector<ResultColumn>> BranchColumns(const ast::Select& branch) {
+    return SelectColumns(branch, true);
 }
 
 }  // namespace oracle::emitter

@@ -21,4 +21,8 @@ struct ResultColumn {
 // (a * over a stored table).
 std::optional<std::vector<ResultColumn>> ResultColumns(const ast::Query& query);
 
+// The columns of one branch of a set operation with the types that Oracle fixes from the text
+// alone (NVL by its first argument, DECODE by its first result...), for comparing branches.
+std::optional<std::vector<ResultColumn>> BranchColumns(const ast::Select& branch);
+
 }  // namespace oracle::emitter

@@ -1,13 +1,14 @@
-// TRUNC and ROUND of numbers and dates, exact division, SYSDATE.
-// A second argument that is text (TRUNC(d, 'MM')) or a first argument marked as a DATE selects
-// the date forms; otherwise the number forms apply, half away from zero on the exact decimal.
+// Arithmetic (ora_arith), TRUNC and ROUND of numbers and dates, MOD, FLOOR, CEIL, ABS, SIGN,
+// SYSDATE. A second argument that is text (TRUNC(d, 'MM')) or a first argument marked as a DATE
+// selects the date forms of TRUNC and ROUND; otherwise the number forms apply, half away from
+// zero on the exact decimal. The number functions keep a REAL a REAL, as TRUNC does.
 #include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
+#include "oracle/functions/ArithmeticProgram.h"
 #include "oracle/functions/LocalClock.h"
 #include "oracle/functions/OracleError.h"
 #include "oracle/functions/Registry.h"
@@ -128,29 +129,39 @@ void TruncOrRound(FunctionCall& call) {
     }
 }
 
-// a / b without SQLite's integer division: 1/24 is a twenty-fourth of a day.
-void Divide(FunctionCall& call) {
+void Arithmetic(FunctionCall& call) {
+    if (call.IsNull(0)) {
+        call.ReturnNull();
+        return;
+    }
+    call.Compiled(0, ArithmeticProgram::Parse)->Evaluate(call);
+}
+
+// MOD(m, n): m - n * TRUNC(m / n), so the sign of m; m when n is 0.
+void Modulo(FunctionCall& call) {
     if (call.AnyNull()) {
         call.ReturnNull();
         return;
     }
-    if (call.IsInteger(0) && call.IsInteger(1)) {
-        const std::int64_t a = call.Integer(0);
-        const std::int64_t b = call.Integer(1);
-        if (b == 0) {
-            throw OracleError(ora::kDivisorIsZero);
-        }
-        const bool overflows = a == std::numeric_limits<std::int64_t>::min() && b == -1;
-        if (!overflows && a % b == 0) {
-            call.ReturnInteger(a / b);
-            return;
-        }
+    call.ReturnExact(ExactDecimal::Remainder(call.Exact(0), call.Exact(1)),
+                     call.IsReal(0) || call.IsReal(1));
+}
+
+template <ExactDecimal (ExactDecimal::*Apply)() const>
+void OfOneNumber(FunctionCall& call) {
+    if (call.IsNull(0)) {
+        call.ReturnNull();
+        return;
     }
-    const double divisor = call.Double(1);
-    if (divisor == 0) {
-        throw OracleError(ora::kDivisorIsZero);
+    call.ReturnExact((call.Exact(0).*Apply)(), call.IsReal(0));
+}
+
+void Sign(FunctionCall& call) {
+    if (call.IsNull(0)) {
+        call.ReturnNull();
+        return;
     }
-    call.ReturnDouble(call.Double(0) / divisor);
+    call.ReturnInteger(call.Exact(0).Sign());
 }
 
 void Sysdate(FunctionCall& call) {
@@ -160,7 +171,12 @@ void Sysdate(FunctionCall& call) {
 constexpr std::array kFunctions = {
     FunctionSpec{"ora_trunc", 1, 2, Invoke<TruncOrRound<false>>},
     FunctionSpec{"ora_round", 1, 2, Invoke<TruncOrRound<true>>},
-    FunctionSpec{"ora_div", 2, 2, Invoke<Divide>},
+    FunctionSpec{"ora_arith", 1, -1, Invoke<Arithmetic>},
+    FunctionSpec{"ora_mod", 2, 2, Invoke<Modulo>},
+    FunctionSpec{"ora_floor", 1, 1, Invoke<OfOneNumber<&ExactDecimal::Floor>>},
+    FunctionSpec{"ora_ceil", 1, 1, Invoke<OfOneNumber<&ExactDecimal::Ceiling>>},
+    FunctionSpec{"ora_abs", 1, 1, Invoke<OfOneNumber<&ExactDecimal::Abs>>},
+    FunctionSpec{"ora_sign", 1, 1, Invoke<Sign>},
     FunctionSpec{"ora_sysdate", 0, 0, Invoke<Sysdate>},
 };
 

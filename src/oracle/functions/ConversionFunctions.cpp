@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "oracle/functions/LocalClock.h"
+#include "oracle/functions/NlsParameters.h"
 #include "oracle/functions/NumberFormat.h"
 #include "oracle/functions/NumberText.h"
 #include "oracle/functions/OracleError.h"
@@ -57,6 +58,14 @@ struct ToCharModel {
     }
 };
 
+// The session's settings, with those of a third argument ('NLS_NUMERIC_CHARACTERS = ...').
+NlsSettings CallNls(const FunctionCall& call) {
+    if (call.ArgCount() < 3) {
+        return call.Nls();
+    }
+    return call.Compiled(2, NlsOverrides::Parse)->Apply(call.Nls());
+}
+
 void ToChar(FunctionCall& call) {
     if (call.AnyNull()) {
         call.ReturnNull();
@@ -67,13 +76,14 @@ void ToChar(FunctionCall& call) {
         return;
     }
     const auto model = call.Compiled(1, ToCharModel::Compile);
+    const NlsSettings nls = CallNls(call);
     const bool asDate = call.IsDate(0) || (!call.IsText(0) && !model->number &&
                                            (model->date || !model->numberErrorFirst));
     if (asDate) {
         call.ReturnText(model->Date().Format(call.DayCount(0)));
     } else {
         // Text is read as a number first, as Oracle does for TO_CHAR(text, model).
-        call.ReturnText(model->Number().Format(call.Number(0), call.Nls()));
+        call.ReturnText(model->Number().Format(call.Number(0), nls));
     }
 }
 
@@ -82,9 +92,9 @@ void ToNumber(FunctionCall& call) {
         call.ReturnNull();
         return;
     }
-    if (call.ArgCount() == 2 && call.IsText(0)) {
+    if (call.ArgCount() >= 2 && call.IsText(0)) {
         const auto model = call.Compiled(1, NumberFormat::Parse);
-        call.ReturnNumber(model->Read(call.RawText(0), call.Nls()));
+        call.ReturnNumber(model->Read(call.RawText(0), CallNls(call)));
         return;
     }
     call.ReturnNumber(call.Number(0));
@@ -116,8 +126,8 @@ void MarkAsDate(FunctionCall& call) {
 }
 
 constexpr std::array kFunctions = {
-    FunctionSpec{"ora_to_char", 1, 2, Invoke<ToChar>},
-    FunctionSpec{"ora_to_number", 1, 2, Invoke<ToNumber>},
+    FunctionSpec{"ora_to_char", 1, 3, Invoke<ToChar>},
+    FunctionSpec{"ora_to_number", 1, 3, Invoke<ToNumber>},
     FunctionSpec{"ora_to_date", 1, 2, Invoke<ToDate>},
     FunctionSpec{"ora_date", 1, 1, Invoke<MarkAsDate>},
 };

@@ -104,6 +104,22 @@ Decimal FunctionCall::Number(int i) const {
     }
 }
 
+ExactDecimal FunctionCall::Exact(int i) const {
+    switch (sqlite3_value_type(argv_[i])) {
+        case SQLITE_INTEGER:
+            return ExactDecimal::FromInteger(sqlite3_value_int64(argv_[i]));
+        case SQLITE_FLOAT: {
+            const double value = sqlite3_value_double(argv_[i]);
+            if (!std::isfinite(value)) {
+                throw OracleError(ora::kInvalidNumber);
+            }
+            return ExactDecimal::FromDouble(value);
+        }
+        default:
+            return ExactDecimal::FromDecimal(Number(i));
+    }
+}
+
 double FunctionCall::Double(int i) const {
     const int type = sqlite3_value_type(argv_[i]);
     if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
@@ -157,9 +173,19 @@ void FunctionCall::ReturnNumber(const Decimal& value) {
 
 void FunctionCall::ReturnDouble(double value) {
     if (!std::isfinite(value)) {
-        throw OracleError("ORA-01426: numeric overflow");
+        throw OracleError(ora::kNumericOverflow);
     }
     sqlite3_result_double(context_, value);
+}
+
+void FunctionCall::ReturnExact(const ExactDecimal& value, bool real) {
+    if (!real) {
+        if (const auto whole = value.ToInteger()) {
+            ReturnInteger(*whole);
+            return;
+        }
+    }
+    ReturnDouble(value.ToDouble());
 }
 
 void FunctionCall::ReturnDate(double dayCount) {

@@ -14,6 +14,7 @@
 
 #include "oracle/functions/DateFormat.h"
 #include "oracle/functions/Decimal.h"
+#include "oracle/functions/ExactDecimal.h"
 #include "oracle/session/Nls.h"
 
 namespace oracle {
@@ -54,6 +55,8 @@ class FunctionCall {
     std::string Text(int i) const;
     // Implicit TO_NUMBER (ORA-01722 for text that is no number).
     Decimal Number(int i) const;
+    // Implicit TO_NUMBER for arithmetic: a REAL by its shortest decimal text.
+    ExactDecimal Exact(int i) const;
     // Implicit TO_NUMBER as a double, without the exact decimal detour for numbers.
     double Double(int i) const;
     // A numeric argument truncated toward zero, for positions, lengths and counts; clamped to
@@ -74,9 +77,18 @@ class FunctionCall {
     void ReturnText(std::string_view text);
     void ReturnNumber(const Decimal& value);
     void ReturnDouble(double value);
+    // An INTEGER when the value is whole, fits 64 bits and `real` is false; else a REAL.
+    void ReturnExact(const ExactDecimal& value, bool real);
     void ReturnInteger(std::int64_t value) { sqlite3_result_int64(context_, value); }
     void ReturnDate(double dayCount);
     void ReturnArg(int i) { sqlite3_result_value(context_, argv_[i]); }
+
+    // The state of an aggregate for the current group, created on first use when `create`;
+    // null when none was created. The final step takes it back (TakeAggregate).
+    template <class T>
+    T* Aggregate(bool create);
+    template <class T>
+    std::unique_ptr<T> TakeAggregate();
 
   private:
     ConnectionState& State() const;
@@ -98,6 +110,32 @@ std::shared_ptr<const T> FunctionCall::Compiled(int i, T (*build)(std::string_vi
     sqlite3_set_auxdata(context_, i, new Holder(built),
                         [](void* holder) { delete static_cast<Holder*>(holder); });
     return built;
+}
+
+template <class T>
+T* FunctionCall::Aggregate(bool create) {
+    auto** slot = static_cast<T**>(sqlite3_aggregate_context(context_, create ? sizeof(T*) : 0));
+    if (slot == nullptr) {
+        if (create) {
+            throw std::bad_alloc();
+        }
+        return nullptr;
+    }
+    if (*slot == nullptr && create) {
+        *slot = new T();
+    }
+    return *slot;
+}
+
+template <class T>
+std::unique_ptr<T> FunctionCall::TakeAggregate() {
+    auto** slot = static_cast<T**>(sqlite3_aggregate_context(context_, 0));
+    if (slot == nullptr) {
+        return nullptr;
+    }
+    std::unique_ptr<T> state(*slot);
+    *slot = nullptr;
+    return state;
 }
 
 using SqliteFunction = void (*)(sqlite3_context*, int, sqlite3_value**);

@@ -21,16 +21,15 @@ constexpr int kSubtypeFlags = SQLITE_SUBTYPE | SQLITE_RESULT_SUBTYPE;
 constexpr int kSubtypeFlags = SQLITE_SUBTYPE;
 #endif
 
-void Register(sqlite3* db, const FunctionSpec& spec, int argCount, const SharedState& state) {
+void Register(sqlite3* db, const char* name, int argCount, SqliteFunction scalar,
+              SqliteFunction step, void (*final)(sqlite3_context*), const SharedState& state) {
     // Every registration holds the connection's state; SQLite deletes the holder when the
     // function is replaced or the connection closes, also when the registration fails.
     const int rc = sqlite3_create_function_v2(
-        db, spec.name, argCount, SQLITE_UTF8 | SQLITE_INNOCUOUS | kSubtypeFlags,
-        new SharedState(state), spec.entry, nullptr, nullptr,
-        [](void* holder) { delete static_cast<SharedState*>(holder); });
+        db, name, argCount, SQLITE_UTF8 | SQLITE_INNOCUOUS | kSubtypeFlags, new SharedState(state),
+        scalar, step, final, [](void* holder) { delete static_cast<SharedState*>(holder); });
     if (rc != SQLITE_OK) {
-        throw std::runtime_error(std::string("registering ") + spec.name + ": " +
-                                 sqlite3_errmsg(db));
+        throw std::runtime_error(std::string("registering ") + name + ": " + sqlite3_errmsg(db));
     }
 }
 
@@ -46,16 +45,19 @@ void RegisterFunctions(sqlite3* db) {
     }
     const auto state = std::make_shared<ConnectionState>();
     for (const auto family : {StringFunctions(), PadTrimFunctions(), ConversionFunctions(),
-                              ArithmeticFunctions(), NullFunctions()}) {
+                              ArithmeticFunctions(), NullFunctions(), ErrorFunctions()}) {
         for (const FunctionSpec& spec : family) {
             if (spec.maxArgs < 0) {
-                Register(db, spec, -1, state);
+                Register(db, spec.name, -1, spec.entry, nullptr, nullptr, state);
                 continue;
             }
             for (int argCount = spec.minArgs; argCount <= spec.maxArgs; ++argCount) {
-                Register(db, spec, argCount, state);
+                Register(db, spec.name, argCount, spec.entry, nullptr, nullptr, state);
             }
         }
+    }
+    for (const AggregateSpec& spec : AggregateFunctions()) {
+        Register(db, spec.name, 1, nullptr, spec.step, spec.final, state);
     }
 }
 

@@ -23,6 +23,7 @@ namespace ora {
 inline constexpr const char* kInvalidNumber = "ORA-01722: invalid number";
 inline constexpr const char* kDivisorIsZero = "ORA-01476: divisor is equal to zero";
 inline constexpr const char* kInvalidNumberFormat = "ORA-01481: invalid number format model";
+inline constexpr const char* kNumericOverflow = "ORA-01426: numeric overflow";
 inline constexpr const char* kDateFormatNotRecognized = "ORA-01821: date format not recognized";
 }  // namespace ora
 

@@ -10,7 +10,18 @@ namespace oracle {
 std::span<const FunctionSpec> StringFunctions();      // ||, SUBSTR, INSTR, LENGTH, case, ...
 std::span<const FunctionSpec> PadTrimFunctions();     // LPAD, RPAD, TRIM, LTRIM, RTRIM
 std::span<const FunctionSpec> ConversionFunctions();  // TO_CHAR, TO_NUMBER, TO_DATE
-std::span<const FunctionSpec> ArithmeticFunctions();  // TRUNC, ROUND, /, SYSDATE
+std::span<const FunctionSpec> ArithmeticFunctions();  // + - * /, TRUNC, ROUND, MOD..., SYSDATE
 std::span<const FunctionSpec> NullFunctions();        // NVL, DECODE
+std::span<const FunctionSpec> ErrorFunctions();       // errors placed by the translator
+
+// An aggregate of one argument: `step` runs on each row of a group, `final` once for the group
+// (also for a group without rows, and when SQLite abandons the statement).
+struct AggregateSpec {
+    const char* name;
+    SqliteFunction step;
+    void (*final)(sqlite3_context*);
+};
+
+std::span<const AggregateSpec> AggregateFunctions();  // SUM, AVG
 
 }  // namespace oracle

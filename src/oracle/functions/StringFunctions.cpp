@@ -1,9 +1,11 @@
 // Oracle's string functions that count in characters: ||, SUBSTR, INSTR, LENGTH, UPPER, LOWER,
-// REPLACE, TRANSLATE. A NULL argument gives NULL (except for ||), and so does an empty result.
+// NLS_UPPER, NLS_LOWER, REPLACE, TRANSLATE, CHR. A NULL argument gives NULL (except for ||), and
+// so does an empty result.
 #include <array>
 #include <optional>
 
 #include "oracle/functions/CaseMapping.h"
+#include "oracle/functions/NlsParameters.h"
 #include "oracle/functions/OracleError.h"
 #include "oracle/functions/Registry.h"
 #include "oracle/functions/Utf8.h"
@@ -11,11 +13,13 @@
 namespace oracle {
 namespace {
 
-// a || b: NULL operands count as empty text.
+// a || b || ...: NULL operands count as empty text.
 void Concat(FunctionCall& call) {
-    std::string text = call.IsNull(0) ? std::string() : call.Text(0);
-    if (!call.IsNull(1)) {
-        text += call.Text(1);
+    std::string text;
+    for (int i = 0; i < call.ArgCount(); ++i) {
+        if (!call.IsNull(i)) {
+            text += call.Text(i);
+        }
     }
     call.ReturnText(text);
 }
@@ -100,13 +104,50 @@ void Length(FunctionCall& call) {
     call.ReturnInteger(static_cast<std::int64_t>(utf8::Length(call.Text(0))));
 }
 
+// UPPER(s), LOWER(s), and NLS_UPPER/NLS_LOWER(s [, 'NLS_SORT = name']).
 template <std::string (*Map)(std::string_view)>
 void MapCase(FunctionCall& call) {
+    if (call.AnyNull()) {
+        call.ReturnNull();
+        return;
+    }
+    if (call.ArgCount() == 2) {
+        CheckCaseSort(call.RawText(1));
+    }
+    call.ReturnText(Map(call.Text(0)));
+}
+
+// True for the bytes of exactly one well-formed UTF-8 character.
+bool IsOneUtf8Character(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    const std::size_t size = lead < 0x80                   ? 1
+                             : lead >= 0xC2 && lead < 0xE0 ? 2
+                             : lead >= 0xE0 && lead < 0xF0 ? 3
+                             : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                           : 0;
+    return size == bytes.size() && utf8::CharSize(bytes, 0) == size;
+}
+
+// CHR(n): the character whose code in the database character set (UTF-8) is n, its bytes read
+// from n as Oracle reads them: CHR(10) is a line feed, CHR(50089) (0xC3A9) is 'é'.
+void Chr(FunctionCall& call) {
     if (call.IsNull(0)) {
         call.ReturnNull();
         return;
     }
-    call.ReturnText(Map(call.Text(0)));
+    const auto code = call.Exact(0).Floor().ToInteger();
+    if (!code || *code < 0 || *code > 0xFFFFFFFF) {
+        throw OracleError(ora::kInvalidNumber);
+    }
+    std::string bytes;
+    for (std::int64_t rest = *code; rest > 0 || bytes.empty(); rest >>= 8) {
+        bytes.insert(bytes.begin(), static_cast<char>(rest & 0xFF));
+    }
+    if (!IsOneUtf8Character(bytes)) {
+        throw OracleError("CHR(" + std::to_string(*code) +
+                          ") is no character of the database character set (UTF-8)");
+    }
+    call.ReturnText(bytes);
 }
 
 // REPLACE(s, search [, replacement]): a NULL search leaves s as it is, a NULL replacement removes.
@@ -162,12 +203,15 @@ void Translate(FunctionCall& call) {
 }
 
 constexpr std::array kFunctions = {
-    FunctionSpec{"ora_concat", 2, 2, Invoke<Concat>},
+    FunctionSpec{"ora_concat", 1, -1, Invoke<Concat>},
     FunctionSpec{"ora_substr", 2, 3, Invoke<Substr>},
     FunctionSpec{"ora_instr", 2, 4, Invoke<Instr>},
     FunctionSpec{"ora_length", 1, 1, Invoke<Length>},
     FunctionSpec{"ora_upper", 1, 1, Invoke<MapCase<ToUpper>>},
     FunctionSpec{"ora_lower", 1, 1, Invoke<MapCase<ToLower>>},
+    FunctionSpec{"ora_nls_upper", 1, 2, Invoke<MapCase<ToUpper>>},
+    FunctionSpec{"ora_nls_lower", 1, 2, Invoke<MapCase<ToLower>>},
+    FunctionSpec{"ora_chr", 1, 1, Invoke<Chr>},
     FunctionSpec{"ora_replace", 2, 3, Invoke<Replace>},
     FunctionSpec{"ora_translate", 3, 3, Invoke<Translate>},
 };

@@ -1,5 +1,5 @@
-// Hand-written scanner for the Oracle SQL subset: names, literals, numbers, bind variables,
-// operators; `--` and `/* */` comments anywhere.
+// Hand-written scanner for the Oracle SQL subset: names, literals (q'[...]' too), numbers, bind
+// variables, operators; `--` and `/* */` comments anywhere.
 #include "oracle/lexer/Lexer.h"
 
 #include <cctype>
@@ -106,9 +106,39 @@ class Scanner {
         }
     }
 
+    // Reads q'<d>...<d>'; the delimiter closes with its partner for [ { < ( and with itself
+    // otherwise, and the text between is taken as it stands (quotes included).
+    std::string QQuoted() {
+        const SourcePos start = pos_;
+        Advance(2);
+        const char open = Peek();
+        if (i_ >= sql_.size() || std::isspace(static_cast<unsigned char>(open))) {
+            throw DialectError("invalid delimiter of a q'...' string literal", start);
+        }
+        const char close = open == '['   ? ']'
+                           : open == '{' ? '}'
+                           : open == '<' ? '>'
+                           : open == '(' ? ')'
+                                         : open;
+        Advance();
+        const std::size_t begin = i_;
+        while (i_ < sql_.size() && !(Peek() == close && Peek(1) == '\'')) {
+            Advance();
+        }
+        if (i_ >= sql_.size()) {
+            throw DialectError("unterminated string literal", start);
+        }
+        std::string value(sql_.substr(begin, i_ - begin));
+        Advance(2);
+        return value;
+    }
+
     void Scan(Token& t) {
         const unsigned char c = static_cast<unsigned char>(Peek());
-        if (c == '\'') {
+        if ((c == 'q' || c == 'Q') && Peek(1) == '\'') {
+            t.kind = TokenKind::String;
+            t.value = QQuoted();
+        } else if (c == '\'') {
             t.kind = TokenKind::String;
             t.value = Quoted('\'', "string literal");
         } else if (c == '"') {

@@ -123,7 +123,13 @@ ExprPtr ParserCore::ParseAdditive() {
             return left;
         }
         std::string op = Next().value;
-        left = ast::MakeBinary(std::move(op), std::move(left), ParseMultiplicative());
+        if (op == "||" && left->kind == ExprKind::Binary && left->text == "||") {
+            // Concatenation is associative: a chain is one node of many operands, however long.
+            left->args.push_back(ParseMultiplicative());
+            ast::UpdateHeight(*left);
+        } else {
+            left = ast::MakeBinary(std::move(op), std::move(left), ParseMultiplicative());
+        }
         CheckHeight(*left);
     }
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "oracle/ast/Walk.h"
+#include "oracle/passes/Aggregates.h"
 #include "oracle/passes/Pass.h"
 
 namespace oracle::passes {
@@ -53,16 +54,6 @@ std::string ResultColumnFor(const ast::Query& view, const Expr& key) {
         }
     }
     return "";
-}
-
-bool HasAggregate(const ast::Select& s) {
-    bool found = false;
-    for (const auto& item : s.items) {
-        ast::ForEachNode(*item.expr, [&](const Expr& e) {
-            found = found || (e.kind == ExprKind::BuiltinCall && e.text.rfind("ora_", 0) != 0);
-        });
-    }
-    return found;
 }
 
 void Hoist(ast::Query& q) {

@@ -1,8 +1,8 @@
 // Marks DATE columns as dates where a function or || turns them into text, so that they are
-// written in the session's date format as Oracle does, not as their day counts. Whether a
-// column holds a DATE comes from the schema, through inline views down to the stored column.
-// Comparisons and plain select items are left alone: they need no text, and an index serves
-// a bare column only.
+// written in the session's date format as Oracle does, not as their day counts, and where + or -
+// takes them, so that d + 1 stays a date. Whether a column holds a DATE comes from the schema,
+// through inline views down to the stored column. Comparisons and plain select items are left
+// alone: they need no text, and an index serves a bare column only.
 #include "oracle/ast/Walk.h"
 #include "oracle/emitter/SqliteNames.h"
 #include "oracle/passes/Pass.h"
@@ -41,10 +41,10 @@ bool IsDate(const ast::Select& select, const ast::Expr& e, const DateColumnTest&
     return false;
 }
 
-bool TurnsIntoText(const ast::Expr& e) {
+bool NeedsDateMark(const ast::Expr& e) {
     return (e.kind == ast::ExprKind::BuiltinCall && e.text.rfind("ora_", 0) == 0 &&
             e.text != "ora_date") ||
-           (e.kind == ast::ExprKind::Binary && e.text == "||");
+           (e.kind == ast::ExprKind::Binary && (e.text == "||" || e.text == "+" || e.text == "-"));
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ void MarkDateColumns(ast::Program& program, const DateColumnTest& isDate) {
         for (ast::Select& select : query.branches) {
             ast::ForEachExprRoot(select, [&](ast::ExprPtr& root) {
                 ast::ForEachSlot(root, [&](ast::ExprPtr& slot) {
-                    if (!TurnsIntoText(*slot)) {
+                    if (!NeedsDateMark(*slot)) {
                         return;
                     }
                     for (auto& arg : slot->args) {

@@ -30,6 +30,10 @@ void RunPipeline(ast::Program& program, std::string_view last = {});
 void ResolveNames(ast::Program& program);
 // Oracle's empty string is NULL.
 void EmptyStringsToNull(ast::Program& program);
+// A DECODE whose first result is NULL gives text: its other results are turned into text.
+void DecodeResultTypes(ast::Program& program);
+// UNION branches with a text and a number in one column are refused (ORA-01790).
+void SetOperandTypesAgree(ast::Program& program);
 // DUAL becomes an inline one-row source, so that no table is needed.
 void DualToInlineRow(ast::Program& program);
 // WHERE conditions with (+) become the ON conditions of LEFT JOINs.
@@ -43,13 +47,16 @@ void OrderJoins(ast::Program& program);
 void WildcardKeyFiltersToRanges(ast::Program& program);
 // ROWNUM filters become row limits; ROWNUM in a select list numbers the rows.
 void RownumToLimitAndNumbering(ast::Program& program);
+// A scalar subquery raises ORA-01427 when it returns more than one row.
+void SingleRowSubqueries(ast::Program& program);
 // A column compared with date-shaped text compares as a date when it holds one.
 void DateLiteralComparisons(ast::Program& program);
 // The ORDER BY of an inline view orders the query around it when that has none.
 void HoistInlineViewOrdering(ast::Program& program);
 
 // Run after the pipeline when the schema is known (it takes the schema, unlike the passes of the
-// list): DATE columns that a function or || turns into text are marked as dates.
+// list): DATE columns that a function or || turns into text, or that + and - take, are marked
+// as dates.
 void MarkDateColumns(ast::Program& program, const DateColumnTest& isDate);
 
 }  // namespace oracle::passes

@@ -1,7 +1,8 @@
 // The ordered list of passes. Names resolve first since every later pass reads resolved nodes;
-// joins are rewritten and made inner where possible; key filters become ranges before the joins
-// are ordered from them; ROWNUM is rewritten before
-// ordering is hoisted so that a hoisted ORDER BY lands above the row limit it must precede.
+// types are settled and checked on the query as written; joins are rewritten and made inner
+// where possible; key filters become ranges before the joins are ordered from them; ROWNUM is
+// rewritten before subqueries are counted (a limit of one needs no count) and before ordering
+// is hoisted, so that a hoisted ORDER BY lands above the row limit it must precede.
 #include "oracle/passes/Pass.h"
 
 namespace oracle::passes {
@@ -10,12 +11,15 @@ const std::vector<Pass>& Pipeline() {
     static const std::vector<Pass> kPasses = {
         {"ResolveNames", ResolveNames},
         {"EmptyStringsToNull", EmptyStringsToNull},
+        {"DecodeResultTypes", DecodeResultTypes},
+        {"SetOperandTypesAgree", SetOperandTypesAgree},
         {"DualToInlineRow", DualToInlineRow},
         {"OuterJoinsToLeftJoins", OuterJoinsToLeftJoins},
         {"NullRejectedOuterJoinsToInner", NullRejectedOuterJoinsToInner},
         {"WildcardKeyFiltersToRanges", WildcardKeyFiltersToRanges},
         {"OrderJoins", OrderJoins},
         {"RownumToLimitAndNumbering", RownumToLimitAndNumbering},
+        {"SingleRowSubqueries", SingleRowSubqueries},
         {"DateLiteralComparisons", DateLiteralComparisons},
         {"HoistInlineViewOrdering", HoistInlineViewOrdering},
     };

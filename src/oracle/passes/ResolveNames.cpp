@@ -15,16 +15,18 @@ using ast::Expr;
 using ast::ExprKind;
 using ast::ExprPtr;
 
-// Oracle built-ins with Oracle semantics on every connection, as ora_<name>.
-constexpr std::array<std::string_view, 19> kOracleFunctions = {
-    "NVL",     "DECODE",    "LPAD",    "RPAD",  "SUBSTR", "INSTR",   "LENGTH",
-    "TRIM",    "LTRIM",     "RTRIM",   "UPPER", "LOWER",  "REPLACE", "TRANSLATE",
-    "TO_CHAR", "TO_NUMBER", "TO_DATE", "TRUNC", "ROUND",
+// Oracle built-ins with Oracle semantics on every connection, as ora_<name>; SUM and AVG add in
+// exact decimal.
+constexpr std::array<std::string_view, 29> kOracleFunctions = {
+    "NVL",     "DECODE",    "LPAD",      "RPAD",  "SUBSTR",  "INSTR",     "LENGTH",  "TRIM",
+    "LTRIM",   "RTRIM",     "UPPER",     "LOWER", "REPLACE", "TRANSLATE", "TO_CHAR", "TO_NUMBER",
+    "TO_DATE", "TRUNC",     "ROUND",     "MOD",   "FLOOR",   "CEIL",      "ABS",     "SIGN",
+    "CHR",     "NLS_UPPER", "NLS_LOWER", "SUM",   "AVG",
 };
 
 // Aggregates whose SQLite counterparts agree with Oracle (NULLs ignored, NULL on no rows but
 // COUNT's 0).
-constexpr std::array<std::string_view, 5> kAggregates = {"COUNT", "SUM", "MIN", "MAX", "AVG"};
+constexpr std::array<std::string_view, 3> kAggregates = {"COUNT", "MIN", "MAX"};
 
 // Oracle pseudo-columns and functions without parentheses that have no counterpart here.
 constexpr std::array<std::string_view, 11> kRefusedNames = {

@@ -1,11 +1,17 @@
-// ROWNUM numbers the rows of its query block as the block produces them, before any ORDER BY.
-// A WHERE condition ROWNUM = 1, ROWNUM <= n or ROWNUM < n keeps the first rows: a row limit.
-// In a select list ROWNUM is the row's number in its block, restarting in each UNION branch.
-// Any other use has no faithful rewrite here and is refused.
+// ROWNUM numbers the rows of its query block as the block produces them, before any grouping or
+// ORDER BY, and a row is numbered only once it passes the WHERE conditions. So ROWNUM = 1,
+// ROWNUM <= n and ROWNUM < n keep the first rows (a row limit), ROWNUM = n for n > 1 and
+// ROWNUM > n for n >= 1 keep none (the first row would have to fail and yet be counted), and
+// ROWNUM > 0 keeps every row. In a select list ROWNUM is the row's number in its block,
+// restarting in each UNION branch. A block that groups or aggregates (MAX(ROWNUM), COUNT(*)
+// of the first rows) numbers and limits its rows in an inline view first and groups them
+// outside it. Any other use has no faithful rewrite here and is refused.
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "oracle/ast/Walk.h"
+#include "oracle/passes/Aggregates.h"
 #include "oracle/passes/Pass.h"
 
 namespace oracle::passes {
@@ -23,10 +29,20 @@ void RefuseRownum(const Expr& root, const char* where) {
     });
 }
 
-// The number of rows a ROWNUM condition keeps, or -1 when the condition is no ROWNUM filter.
-long long RowsKept(const Expr& c) {
-    if (c.kind != ExprKind::Binary || c.args[0]->kind == c.args[1]->kind) {
-        return -1;
+bool UsesRownum(const Expr& root) {
+    bool found = false;
+    ast::ForEachNode(root, [&](const Expr& e) { found = found || e.kind == ExprKind::Rownum; });
+    return found;
+}
+
+// What a ROWNUM condition keeps: the first `rows`, or every row when `rows` is empty.
+struct RownumFilter {
+    std::optional<long long> rows;
+};
+
+std::optional<RownumFilter> AsRownumFilter(const Expr& c) {
+    if (c.kind != ExprKind::Binary || c.args.size() != 2 || c.args[0]->kind == c.args[1]->kind) {
+        return std::nullopt;
     }
     std::string op = c.text;
     const Expr* bound = c.args[1].get();
@@ -34,57 +50,162 @@ long long RowsKept(const Expr& c) {
         bound = c.args[0].get();
         op = op == "<" ? ">" : op == ">" ? "<" : op == "<=" ? ">=" : op == ">=" ? "<=" : op;
     } else if (c.args[0]->kind != ExprKind::Rownum) {
-        return -1;
+        return std::nullopt;
     }
     if (bound->kind != ExprKind::Number) {
         throw DialectError("unsupported: ROWNUM compared with anything but a number", c.pos);
     }
     const double n = std::strtod(bound->text.c_str(), nullptr);
+    const bool whole = n == std::floor(n);
     if (op == "=") {
-        return n == 1 ? 1 : 0;  // ROWNUM = 2 is never true: row 2 would first have to be row 1
+        return RownumFilter{n == 1 ? 1 : 0};
     }
     if (op == "<=") {
-        return n < 0 ? 0 : static_cast<long long>(std::floor(n));
+        return RownumFilter{n < 1 ? 0 : static_cast<long long>(std::floor(n))};
     }
     if (op == "<") {
-        return n <= 1 ? 0 : static_cast<long long>(std::ceil(n)) - 1;
+        return RownumFilter{n <= 1 ? 0 : static_cast<long long>(std::ceil(n)) - 1};
+    }
+    if (op == ">") {
+        return n < 1 ? RownumFilter{} : RownumFilter{0};
+    }
+    if (op == ">=") {
+        return n <= 1 ? RownumFilter{} : RownumFilter{0};
+    }
+    if (op == "<>") {  // numbering stops at the first row that fails
+        return n < 1 || !whole ? RownumFilter{} : RownumFilter{static_cast<long long>(n) - 1};
     }
     throw DialectError("unsupported: ROWNUM " + c.text + " " + bound->text, c.pos);
 }
 
-bool HasAggregate(const ast::Select& s) {
-    bool found = false;
-    for (const auto& item : s.items) {
-        ast::ForEachNode(*item.expr, [&](const Expr& e) {
-            found = found || (e.kind == ExprKind::BuiltinCall && e.text.rfind("ora_", 0) != 0);
+bool SameReference(const Expr& a, const Expr& b) {
+    return a.kind == b.kind && a.names == b.names;
+}
+
+// SELECT <items> FROM <sources> WHERE <w> GROUP BY ... becomes
+// SELECT <items'> FROM (SELECT <columns read>, ROWNUM FROM <sources> WHERE <w> LIMIT n) "ROWS$"
+// GROUP BY ..., where items' read the view's columns. Subqueries that could read the sources
+// from inside the grouped expressions are refused: they would no longer see them.
+void NumberRowsBeforeGrouping(ast::Query& q, ast::Select& s, std::optional<long long> limit) {
+    std::vector<ExprPtr*> roots;
+    for (auto& item : s.items) {
+        roots.push_back(&item.expr);
+    }
+    for (auto& g : s.groupBy) {
+        roots.push_back(&g);
+    }
+    if (s.having) {
+        roots.push_back(&s.having);
+    }
+    if (q.branches.size() == 1) {
+        for (auto& o : q.orderBy) {
+            roots.push_back(&o.expr);
+        }
+    } else if (!q.orderBy.empty()) {
+        throw DialectError("unsupported: ROWNUM in a grouped branch of an ordered UNION", s.pos);
+    }
+    const std::string view = "ROWS$";
+    ast::Select inner;
+    inner.pos = s.pos;
+    inner.from = std::move(s.from);
+    inner.where = std::move(s.where);
+    inner.fixedJoinOrder = s.fixedJoinOrder;
+    if (limit) {
+        inner.limit = ast::MakeExpr(ExprKind::Number, s.pos, std::to_string(*limit));
+    }
+    std::vector<const Expr*> passed;  // the references the inner block passes on, by column
+    for (ExprPtr* root : roots) {
+        ast::ForEachSlot(*root, [&](ExprPtr& slot) {
+            if (slot->query) {
+                throw DialectError("unsupported: subquery in a grouped query that uses ROWNUM",
+                                   slot->pos);
+            }
+            const bool reference = slot->kind == ExprKind::Column ||
+                                   slot->kind == ExprKind::RowId || slot->kind == ExprKind::Rownum;
+            if (!reference) {
+                return;
+            }
+            std::size_t k = 0;
+            while (k < passed.size() && !SameReference(*passed[k], *slot)) {
+                ++k;
+            }
+            const std::string column = "C" + std::to_string(k + 1);
+            if (k == passed.size()) {
+                ast::SelectItem item;
+                item.expr = ast::CopyLeaf(*slot);
+                if (item.expr->kind == ExprKind::Rownum) {
+                    item.expr->kind = ExprKind::RowNumber;
+                }
+                item.alias = column;
+                item.hasAlias = true;
+                passed.push_back(item.expr.get());
+                inner.items.push_back(std::move(item));
+            }
+            auto read = ast::MakeExpr(ExprKind::Column, slot->pos);
+            read->names = {view, column};
+            slot = std::move(read);
         });
     }
-    return found;
+    if (inner.items.empty()) {  // COUNT(*) of the first rows reads no column
+        ast::SelectItem one;
+        one.expr = ast::MakeExpr(ExprKind::Number, s.pos, "1");
+        one.alias = "C1";
+        one.hasAlias = true;
+        inner.items.push_back(std::move(one));
+    }
+    ast::TableRef source;
+    source.pos = s.pos;
+    source.alias = view;
+    source.subquery = std::make_unique<ast::Query>();
+    source.subquery->pos = s.pos;
+    source.subquery->branches.push_back(std::move(inner));
+    s.from.clear();
+    s.from.push_back(std::move(source));
+    s.fixedJoinOrder = false;
 }
 
 void Rewrite(ast::Query& q, ast::Select& s) {
-    long long limit = -1;
+    bool filtered = false;
+    std::optional<long long> limit;
     std::vector<ExprPtr> remaining;
     for (auto& c : ast::SplitConjuncts(std::move(s.where))) {
-        const long long kept = RowsKept(*c);
-        if (kept < 0) {
+        const auto filter = AsRownumFilter(*c);
+        if (!filter) {
             RefuseRownum(*c, "in this condition");
             remaining.push_back(std::move(c));
-        } else {
-            limit = limit < 0 ? kept : std::min(limit, kept);
+            continue;
+        }
+        filtered = true;
+        if (filter->rows) {
+            limit = limit ? std::min(*limit, *filter->rows) : *filter->rows;
         }
     }
     s.where = ast::JoinConjuncts(std::move(remaining));
-    if (limit >= 0) {
-        // Oracle numbers rows before it groups them; a limit would cut the groups instead.
-        if (s.distinct || !s.groupBy.empty() || s.having || HasAggregate(s)) {
-            throw DialectError("unsupported: ROWNUM filter with DISTINCT or aggregates", s.pos);
+    for (auto& t : s.from) {
+        for (auto& c : t.on) {
+            RefuseRownum(*c, "in a join condition");
         }
+    }
+    bool numbered = false;
+    for (const auto& item : s.items) {
+        numbered = numbered || UsesRownum(*item.expr);
+    }
+    for (const auto& g : s.groupBy) {
+        numbered = numbered || UsesRownum(*g);
+    }
+    numbered = numbered || (s.having && UsesRownum(*s.having));
+    const bool grouped = s.distinct || !s.groupBy.empty() || s.having || HasAggregate(s);
+    if (grouped && (filtered || numbered)) {
+        // Oracle numbers rows before it groups them; a limit would cut the groups instead.
+        NumberRowsBeforeGrouping(q, s, limit);
+        return;
+    }
+    if (limit) {
         if (!q.orderBy.empty()) {
             // Oracle takes the first rows and then sorts them; a limit would sort first.
             throw DialectError("unsupported: ROWNUM filter with ORDER BY in the same query", s.pos);
         }
-        s.limit = ast::MakeExpr(ExprKind::Number, s.pos, std::to_string(limit));
+        s.limit = ast::MakeExpr(ExprKind::Number, s.pos, std::to_string(*limit));
     }
     for (auto& item : s.items) {
         ast::ForEachSlot(item.expr, [](ExprPtr& slot) {
@@ -92,11 +213,6 @@ void Rewrite(ast::Query& q, ast::Select& s) {
                 slot->kind = ExprKind::RowNumber;
             }
         });
-    }
-    for (auto& t : s.from) {
-        for (auto& c : t.on) {
-            RefuseRownum(*c, "in a join condition");
-        }
     }
     for (auto& g : s.groupBy) {
         RefuseRownum(*g, "in GROUP BY");

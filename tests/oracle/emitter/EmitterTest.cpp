@@ -1,5 +1,6 @@
 // SQLite text of single constructs: precedence (SQLite's differs from Oracle's), Oracle operators
-// as functions, quoting, NULL ordering, DML and SET ROLE.
+// as functions (arithmetic as one exact-decimal program per expression), quoting, NULL ordering,
+// DML and SET ROLE.
 #include <gtest/gtest.h>
 
 #include "oracle/Translator.h"
@@ -16,9 +17,16 @@ struct EmitCase {
 TEST(Emitter, SqliteTextOfEachConstruct) {
     const EmitCase cases[] = {
         {"SELECT (a + b) * c x, a - (b - c) y, a - b - c z, -(a + b) w, 'x' || a * 2 v FROM t",
-         R"~(SELECT (A + B) * C AS "X", A - (B - C) AS "Y", A - B - C AS "Z", -(A + B) AS "W", ora_concat('x', A * 2) AS "V" FROM T AS T)~"},
-        {"SELECT a || b || c, a / b / 2 FROM t",
-         R"~(SELECT ora_concat(ora_concat(A, B), C) AS "A||B||C", ora_div(ora_div(A, B), 2) AS "A/B/2" FROM T AS T)~"},
+         R"~(SELECT ora_arith('($ + $) * $', A, B, C) AS "X", ora_arith('$ - ($ - $)', A, B, C) AS "Y", ora_arith('$ - $ - $', A, B, C) AS "Z", ora_arith('-($ + $)', A, B) AS "W", ora_concat('x', ora_arith('$ * 2', A)) AS "V" FROM T AS T)~"},
+        // A || chain is one call; literals stay in the program, NVL's arithmetic is its own.
+        {"SELECT a || b || c, a / b / 2, 8.142 * 1000 - NVL(a * 2, 0) FROM t",
+         R"~(SELECT ora_concat(A, B, C) AS "A||B||C", ora_arith('$ / $ / 2', A, B) AS "A/B/2", ora_arith('8.142 * 1000 - $', ora_nvl(ora_arith('$ * 2', A), 0)) AS "8.142*1000-NVL(A*2,0)" FROM T AS T)~"},
+        // Integers alone and a sign on a literal stay SQLite's arithmetic, exact for them.
+        {"SELECT ROWNUM + 1 n, 2 * -3 m, -1.5 k, LENGTH(a) - 1 c FROM t",
+         R"~(SELECT row_number() OVER () + 1 AS "N", 2 * -3 AS "M", -1.5 AS "K", ora_length(A) - 1 AS "C" FROM T AS T)~"},
+        // An integer beyond 64 bits reaches the functions as its digits, but DECODE's compare.
+        {"SELECT TO_CHAR(0012345678901234567890123), DECODE(a, 12345678901234567890123, 1) FROM t",
+         R"~(SELECT ora_to_char('12345678901234567890123') AS "TO_CHAR(0012345678901234567890123)", ora_decode(A, 12345678901234567890123, 1) AS "DECODE(A,12345678901234567890123,1)" FROM T AS T)~"},
         {"SELECT 1 FROM t WHERE NOT (a = 1 OR b = 2) AND (c = 1 OR d <> 2) AND e != 3",
          R"~(SELECT 1 AS "1" FROM T AS T WHERE NOT (A = 1 OR B = 2) AND (C = 1 OR D <> 2) AND E <> 3)~"},
         {"SELECT 1 FROM t WHERE a NOT IN (1, 2) AND b NOT BETWEEN 1 AND 2 AND c LIKE 'a!%' "
@@ -40,7 +48,8 @@ TEST(Emitter, SqliteTextOfEachConstruct) {
         {"INSERT INTO velqa.t SELECT a, b FROM velqa.u WHERE c = ''",
          R"~(INSERT INTO VELQA__T SELECT A AS "A", B AS "B" FROM VELQA__U AS U WHERE C = NULL)~"},
         {"UPDATE velqa.t x SET x.a = :a, b = b + 1 WHERE x.c = :c AND ROWID = :r",
-         "UPDATE VELQA__T AS X SET A = ?1, B = B + 1 WHERE X.C = ?2 AND X.rowid = ?3"},
+         "UPDATE VELQA__T AS X SET A = ?1, B = ora_arith('$ + 1', B) WHERE X.C = ?2 AND X.rowid = "
+         "?3"},
         {"DELETE FROM velqa.t WHERE t.a = 1", "DELETE FROM VELQA__T AS T WHERE T.A = 1"},
         {"SET ROLE velqa_user IDENTIFIED BY \"Pa'ss\"",
          "SELECT ora_set_role('VELQA_USER', 'Pa''ss')"},

@@ -1,4 +1,5 @@
-// TRUNC, ROUND, exact division and SYSDATE through SQLite.
+// Exact decimal arithmetic, TRUNC, ROUND, MOD and the other number functions, SUM and AVG,
+// SYSDATE, through SQLite.
 #include <gtest/gtest.h>
 
 #include "support/OracleConnection.h"
@@ -51,21 +52,95 @@ TEST(ArithmeticFunctions, DateTruncAndRound) {
               "error: ORA-01821: date format not recognized ('XX')");
 }
 
-TEST(ArithmeticFunctions, Division) {
+// ora_arith computes in decimal on the operands' shortest texts and rounds once, so results are
+// the decimals Oracle gives, where SQLite's doubles give 8141.999999999999 or 114.
+TEST(ArithmeticFunctions, ExactDecimalArithmetic) {
     OracleConnection connection;
+    ExpectResults(
+        connection,
+        {
+            {"SELECT ora_arith('8.142 * 1000')", "real 8142"},
+            {"SELECT ora_arith('$ * 1000', 16.228)", "real 16228"},
+            {"SELECT ora_arith('0.1 + 0.2') = 0.3", "int 1"},
+            {"SELECT ora_trunc(ora_arith('1.15 * 100'))", "real 115"},
+            {"SELECT ora_arith('$ - $', 0.3, 0.1)", "real 0.2"},
+            {"SELECT ora_arith('$ / $', 0.3, 0.1)", "real 3"},
+            // Quotients keep 40 digits inside the expression, as Oracle's do.
+            {"SELECT ora_arith('(1 / 24) * 24')", "real 1"},
+            {"SELECT ora_arith('1 / 3')", "real 0.3333333333333333"},
+            // Integers stay integers unless a REAL or a decimal literal takes part.
+            {"SELECT ora_arith('$ / $', 6, 3)", "int 2"},
+            {"SELECT ora_arith('$ / $', 7, 2)", "real 3.5"},
+            {"SELECT ora_arith('$ * 2', 4.5)", "real 9"},
+            {"SELECT ora_arith('-($ - 10)', 3)", "int 7"},
+            {"SELECT ora_arith('12345678901234567890 - 12345678901234567889')", "int 1"},
+            // Text operands are read as numbers, NULL and '' give NULL.
+            {"SELECT ora_arith('$ + $', '6', '0.5')", "real 6.5"},
+            {"SELECT ora_arith('$ + 1', NULL)", "NULL"},
+            {"SELECT ora_arith('$ + 1', '')", "NULL"},
+            {"SELECT ora_arith('$ + 1', 'x')", "error: ORA-01722: invalid number"},
+            {"SELECT ora_arith('$ / 0', 1)", "error: ORA-01476: divisor is equal to zero"},
+            {"SELECT ora_arith('1e200 * 1e200')", "error: ORA-01426: numeric overflow"},
+            {"SELECT ora_arith('$ +', 1)", "error: invalid arithmetic program '$ +'"},
+            {"SELECT ora_arith('$ + $', 1)", "error: ora_arith: the program takes 2 operands"},
+        });
+    connection.UseDecimal(',');
+    EXPECT_EQ(connection.Eval("SELECT ora_arith('$ * 2', '1,5')"), "int 3");
+}
+
+// A DATE plus or minus days stays a DATE (to the second); two DATEs give days between them.
+TEST(ArithmeticFunctions, DateArithmetic) {
+    OracleConnection connection;
+    const std::string d = "ora_to_date('02/01/2024 10:00', 'DD/MM/YYYY HH24:MI')";
+    const auto text = [&](const std::string& expr) {
+        return connection.Eval("SELECT ora_to_char(" + expr + ", 'DD/MM/YYYY HH24:MI:SS')");
+    };
+    EXPECT_EQ(text("ora_arith('$ - 1', " + d + ")"), "[01/01/2024 10:00:00]");
+    EXPECT_EQ(text("ora_arith('$ + 1 / 24 * 8', " + d + ")"), "[02/01/2024 18:00:00]");
+    EXPECT_EQ(text("ora_arith('0.5 + $', " + d + ")"), "[02/01/2024 22:00:00]");
+    EXPECT_EQ(connection.Eval("SELECT ora_arith('$ - $', " + d + ", ora_trunc(" + d + "))"),
+              "real 0.4166666666666667");
     ExpectResults(connection,
                   {
-                      {"SELECT ora_div(6, 3)", "int 2"},
-                      {"SELECT ora_div(7, 2)", "real 3.5"},
-                      {"SELECT ora_div(1, 24) * 8 = 1.0 / 3", "int 1"},
-                      {"SELECT ora_div('6', '4')", "real 1.5"},
-                      {"SELECT ora_div(1, 0)", "error: ORA-01476: divisor is equal to zero"},
-                      {"SELECT ora_div(1, 0.0)", "error: ORA-01476: divisor is equal to zero"},
-                      {"SELECT ora_div(NULL, 0)", "NULL"},
-                      {"SELECT ora_div(1, '')", "NULL"},
+                      {("SELECT ora_arith('$ + $', " + d + ", " + d + ")").c_str(),
+                       "error: ORA-00975: date + date not allowed"},
+                      {("SELECT ora_arith('1 - $', " + d + ")").c_str(),
+                       "error: ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
+                      {("SELECT ora_arith('$ * 2', " + d + ")").c_str(),
+                       "error: ORA-00932: inconsistent datatypes: expected NUMBER got DATE"},
                   });
-    connection.UseDecimal(',');
-    EXPECT_EQ(connection.Eval("SELECT ora_div('1,5', 1)"), "real 1.5");
+}
+
+TEST(ArithmeticFunctions, NumberFunctionsAndAggregates) {
+    OracleConnection connection;
+    ExpectResults(connection, {
+                                  {"SELECT ora_mod(11, 4)", "int 3"},
+                                  {"SELECT ora_mod(-11, 4)", "int -3"},  // the sign of the dividend
+                                  {"SELECT ora_mod(11, -4)", "int 3"},
+                                  {"SELECT ora_mod(8.142, 1)", "real 0.142"},
+                                  {"SELECT ora_mod(5, 0)", "int 5"},
+                                  {"SELECT ora_floor(-1.5)", "real -2"},
+                                  {"SELECT ora_ceil(1.001)", "real 2"},
+                                  {"SELECT ora_ceil(-1.5)", "real -1"},
+                                  {"SELECT ora_floor(7)", "int 7"},
+                                  {"SELECT ora_abs(-8.142)", "real 8.142"},
+                                  {"SELECT ora_sign(-0.001)", "int -1"},
+                                  {"SELECT ora_sign(0)", "int 0"},
+                                  {"SELECT ora_mod(NULL, 2)", "NULL"},
+                              });
+    connection.Exec(
+        "CREATE TABLE w (v); INSERT INTO w VALUES (0.1), (0.1), (0.1), (NULL), ('');"
+        "INSERT INTO w SELECT 0.1 FROM w WHERE v IS NOT NULL AND v <> '';"
+        "INSERT INTO w VALUES (0.1), (0.1), (0.1), (0.1);");
+    ExpectResults(connection,
+                  {
+                      {"SELECT sum(v) = 1 FROM w", "int 0"},  // SQLite's binary sum
+                      {"SELECT ora_sum(v) FROM w", "real 1"},
+                      {"SELECT ora_avg(v) FROM w", "real 0.1"},
+                      {"SELECT ora_sum(v) FROM w WHERE v > 1", "NULL"},
+                      {"SELECT ora_sum(x) FROM (SELECT 2 x UNION ALL SELECT 3)", "int 5"},
+                      {"SELECT ora_avg(x) FROM (SELECT 2 x UNION ALL SELECT 3)", "real 2.5"},
+                  });
 }
 
 TEST(ArithmeticFunctions, SysdateIsTheLocalClockInWholeSeconds) {
@@ -75,8 +150,8 @@ TEST(ArithmeticFunctions, SysdateIsTheLocalClockInWholeSeconds) {
     EXPECT_EQ(connection.Eval("SELECT ora_sysdate() = ora_to_date('05/02/2024 14:03:09',"
                               " 'DD/MM/YYYY HH24:MI:SS')"),
               "int 1");
-    EXPECT_EQ(connection.Eval("SELECT ora_to_char(ora_trunc(ora_sysdate()) + ora_div(1, 24) * 8,"
-                              " 'dd/mm/yyyy hh24:mi:ss')"),
+    EXPECT_EQ(connection.Eval("SELECT ora_to_char(ora_arith('$ + 1 / 24 * 8', "
+                              "ora_trunc(ora_sysdate())), 'dd/mm/yyyy hh24:mi:ss')"),
               "[05/02/2024 08:00:00]");
 }
 

@@ -158,7 +158,7 @@ TEST(DateFunctions, MarkedDatesConvertThroughTheSessionFormat) {
     EXPECT_EQ(connection.Eval("SELECT ora_upper(ora_to_char(ora_nvl(NULL, ora_sysdate())))"),
               "[15-JUN-24]");
     // ora_date makes a DATE of arithmetic: whole seconds, equal to the same date read from text.
-    EXPECT_EQ(connection.Eval("SELECT ora_date(45327 + ora_div(1, 24) * 8) = "
+    EXPECT_EQ(connection.Eval("SELECT ora_date(ora_arith('45327 + 1 / 24 * 8')) = "
                               "ora_to_date('05/02/2024 08:00', 'DD/MM/YYYY HH24:MI')"),
               "int 1");
     // An unmarked day count is a number.

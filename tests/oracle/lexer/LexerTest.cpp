@@ -36,6 +36,9 @@ TEST(Lexer, TokenTable) {
         {"TO_CHAR(d, 'HH24:MI:SS')", "id:TO_CHAR op:( id:D op:, str:HH24:MI:SS op:) "},
         {"''", "str: "},
         {"a#b$c_d", "id:A#B$C_D "},
+        // q-quoted literals: paired or repeated delimiters, quotes inside taken as they stand.
+        {"q'[it's]' Q'{a}b}' q'<x>' q'(y)' q'!z'!' qty",
+         "str:it's str:a}b str:x str:y str:z' id:QTY "},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Describe(Tokenize(c.sql)), c.tokens) << c.sql;
@@ -59,6 +62,8 @@ TEST(Lexer, MalformedTextIsRefusedAtItsStart) {
         {"select \"abc", "unterminated quoted identifier at line 1, column 8"},
         {"select 1\n/* open", "unterminated comment at line 2, column 1"},
         {"select \"\" from dual", "empty quoted identifier at line 1, column 8"},
+        {"select q'[abc]", "unterminated string literal at line 1, column 8"},
+        {"select q' x '", "invalid delimiter of a q'...' string literal at line 1, column 8"},
     };
     for (const auto& c : cases) {
         try {

@@ -43,6 +43,9 @@ TEST(Passes, InputExpectedPairs) {
          "SELECT velqa__pkg_velqa__set_empresa(?1) ; SELECT velqa__set_nls_parameters()"},
         {"EmptyStringsToNull", "SELECT REPLACE(a, ',', '') x FROM t WHERE b = ''",
          R"~(SELECT ora_replace(A, ',', NULL) AS "X" FROM T AS T WHERE B = NULL)~"},
+        // A NULL first result makes DECODE text: the other results and the default too.
+        {"DecodeResultTypes", "SELECT DECODE(a, 1, NULL, 2, b, '', 'c', 0.5) FROM t",
+         R"~(SELECT ora_decode(A, 1, NULL, 2, ora_to_char(B), NULL, 'c', ora_to_char(0.5)) AS "DECODE(A,1,NULL,2,B,'','C',0.5)" FROM T AS T)~"},
         {"DualToInlineRow", "SELECT d.dummy FROM sys.dual d",
          R"~(SELECT D.DUMMY AS "DUMMY" FROM ( SELECT 'X' AS "DUMMY" ) AS D)~"},
         // (+) on several columns, against a constant, beside an unmarked condition on the same
@@ -62,7 +65,7 @@ TEST(Passes, InputExpectedPairs) {
         // Rejection travels: C needed non-NULL brings its join condition, which needs B.
         {"NullRejectedOuterJoinsToInner",
          "SELECT 1 FROM a, b, c WHERE b.x(+) = a.x AND c.y(+) = b.y AND c.z + 1 = 1",
-         R"~(SELECT 1 AS "1" FROM A AS A, B AS B, C AS C WHERE C.Z + 1 = 1 AND C.Y = B.Y AND B.X = A.X)~"},
+         R"~(SELECT 1 AS "1" FROM A AS A, B AS B, C AS C WHERE ora_arith('$ + 1', C.Z) = 1 AND C.Y = B.Y AND B.X = A.X)~"},
         {"NullRejectedOuterJoinsToInner",
          "SELECT 1 FROM a, b WHERE b.x(+) = a.x AND (b.y = 1 OR b.z = 2)",
          R"~(SELECT 1 AS "1" FROM A AS A, B AS B WHERE (B.Y = 1 OR B.Z = 2) AND B.X = A.X)~"},
@@ -87,6 +90,20 @@ TEST(Passes, InputExpectedPairs) {
         {"RownumToLimitAndNumbering",
          "SELECT a FROM t WHERE 3 > ROWNUM UNION ALL SELECT a FROM u WHERE ROWNUM = 2",
          R"~(SELECT * FROM ( SELECT A AS "A" FROM T AS T LIMIT 2 ) UNION ALL SELECT * FROM ( SELECT A AS "A" FROM U AS U LIMIT 0 ))~"},
+        // Rows are numbered and limited before they are grouped; ROWNUM > 0 keeps every row,
+        // ROWNUM <> 3 the first two.
+        {"RownumToLimitAndNumbering",
+         "SELECT MAX(ROWNUM), COUNT(*) FROM t WHERE ROWNUM <= 5 AND t.a = 1 GROUP BY t.b",
+         R"~(SELECT max("ROWS$".C1) AS "MAX(ROWNUM)", count(*) AS "COUNT(*)" FROM ( SELECT row_number() OVER () AS "C1", T.B AS "C2" FROM T AS T WHERE T.A = 1 LIMIT 5 ) AS "ROWS$" GROUP BY "ROWS$".C2)~"},
+        {"RownumToLimitAndNumbering",
+         "SELECT a FROM t WHERE ROWNUM > 0 AND ROWNUM <> 3 UNION ALL SELECT a FROM u WHERE "
+         "ROWNUM > 1",
+         R"~(SELECT * FROM ( SELECT A AS "A" FROM T AS T LIMIT 2 ) UNION ALL SELECT * FROM ( SELECT A AS "A" FROM U AS U LIMIT 0 ))~"},
+        // Counted where several rows could come back; left alone where one is the most.
+        {"SingleRowSubqueries",
+         "SELECT (SELECT u.b FROM u WHERE u.k = t.k) x, (SELECT b FROM u WHERE ROWNUM = 1) y, "
+         "(SELECT MAX(b) FROM u) z, (SELECT DISTINCT b FROM u) w FROM t",
+         R"~(SELECT (SELECT CASE WHEN count(*) > 1 THEN ora_more_than_one_row() WHEN count(*) = 1 THEN U.B END AS "B" FROM U AS U WHERE U.K = T.K) AS "X", (SELECT B AS "B" FROM U AS U LIMIT 1) AS "Y", (SELECT max(B) AS "MAX(B)" FROM U AS U) AS "Z", (SELECT CASE WHEN count(*) > 1 THEN ora_more_than_one_row() WHEN count(*) = 1 THEN "ONE_ROW$".B END AS "B" FROM ( SELECT DISTINCT B AS "B" FROM U AS U ) AS "ONE_ROW$") AS "W" FROM T AS T)~"},
         {"DateLiteralComparisons",
          "SELECT 1 FROM n WHERE n.d BETWEEN '01/02/2024' AND '29/02/2024' AND n.s <> 'C'",
          R"~(SELECT 1 AS "1" FROM N AS N WHERE CASE WHEN typeof(N.D) IN ('integer', 'real') THEN N.D BETWEEN ora_to_date('01/02/2024') AND ora_to_date('29/02/2024') ELSE N.D BETWEEN '01/02/2024' AND '29/02/2024' END AND N.S <> 'C')~"},

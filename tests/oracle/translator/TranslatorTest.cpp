@@ -124,7 +124,14 @@ TEST(Translator, RefusesWhatItCannotExpressByNameAndPosition) {
         {"SELECT 1 FROM a WHERE a.x(+) = 1",
          "unsupported: outer join without an inner table at line 1, column 15"},
         {"SELECT a.x(+) FROM a", "unsupported: (+) outside a WHERE condition at line 1, column 8"},
-        {"SELECT a FROM t WHERE ROWNUM > 1", "unsupported: ROWNUM > 1 at line 1, column 23"},
+        {"SELECT MAX(ROWNUM), (SELECT 1 FROM dual) FROM t",
+         "unsupported: subquery in a grouped query that uses ROWNUM at line 1, column 21"},
+        {"SELECT 'a' FROM dual UNION ALL SELECT 1 FROM dual",
+         "ORA-01790: expression must have same datatype as corresponding expression at line 1, "
+         "column 39"},
+        {"SELECT a, SYSDATE FROM t UNION SELECT b, DECODE(b, 1, NULL, SYSDATE) FROM u",
+         "ORA-01790: expression must have same datatype as corresponding expression at line 1, "
+         "column 42"},
         {"SELECT a FROM t WHERE ROWNUM <= :n",
          "unsupported: ROWNUM compared with anything but a number at line 1, column 23"},
         {"SELECT a FROM t WHERE ROWNUM = 1 OR a = 1",
@@ -144,6 +151,19 @@ TEST(Translator, RefusesWhatItCannotExpressByNameAndPosition) {
         } catch (const DialectError& e) {
             EXPECT_EQ(std::string(e.what()), c.message) << c.sql;
         }
+    }
+}
+
+// Branches of unknown or matching types combine; NVL and CASE take their type from where Oracle
+// does, so a text column under NVL(x, 0) is no number.
+TEST(Translator, SetOperationsOfAgreeingTypesTranslate) {
+    for (const char* sql : {
+             "SELECT a, 1 FROM t UNION ALL SELECT 'x', NULL FROM u",
+             "SELECT NVL(a, 0) FROM t UNION SELECT 'x' FROM u",
+             "SELECT CASE WHEN a = 1 THEN NULL ELSE 'y' END FROM t UNION SELECT 'x' FROM u",
+             "SELECT SYSDATE - 1, SYSDATE - SYSDATE FROM dual MINUS SELECT SYSDATE, 2 FROM dual",
+         }) {
+        EXPECT_NO_THROW(Translate(sql)) << sql;
     }
 }
 

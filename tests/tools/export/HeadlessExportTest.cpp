@@ -22,8 +22,9 @@ std::string Bytes(const fs::path& path) {
     return s.str();
 }
 
-// One demo database for the whole suite: 2,000 bulk boxes from the default seed, whose manifest
-// 3 (the special boxes) the expected files were checked against by hand.
+// One demo database for the whole suite: 2,000 bulk boxes from the default seed, whose manifests
+// 3 (the special boxes) and 8 (weights not exact in binary: 8.142 and 16.228 kg, whose bar codes
+// read 0008142 and 0016228) the expected files were checked against by hand.
 class HeadlessExport : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -50,15 +51,18 @@ class HeadlessExport : public ::testing::Test {
 fs::path HeadlessExport::dir_;
 
 TEST_F(HeadlessExport, EachLayoutMatchesTheExpectedFile) {
-    for (const char* layout : {"erp", "203", "127"}) {
-        const fs::path out = dir_ / (std::string("ROS-1-000003.") + layout + ".txt");
-        ASSERT_EQ(Run({"--empresa", "1", "--romaneio", "3", "--layout", layout, "--output",
-                       out.string()}),
-                  kExportOk)
-            << messages_.str();
-        EXPECT_EQ(Bytes(out),
-                  Bytes(fs::path(VELQA_TEST_DATA_DIR) / "export" / "expected" / out.filename()))
-            << layout;
+    for (const char* manifest : {"3", "8"}) {
+        for (const char* layout : {"erp", "203", "127"}) {
+            const fs::path out =
+                dir_ / (std::string("ROS-1-00000") + manifest + "." + layout + ".txt");
+            ASSERT_EQ(Run({"--empresa", "1", "--romaneio", manifest, "--layout", layout, "--output",
+                           out.string()}),
+                      kExportOk)
+                << messages_.str();
+            EXPECT_EQ(Bytes(out),
+                      Bytes(fs::path(VELQA_TEST_DATA_DIR) / "export" / "expected" / out.filename()))
+                << out.filename();
+        }
     }
 }
 

@@ -6,11 +6,11 @@ FROM (
     ora_substr(ora_lpad(PR.CODIGO_PRODUTO, 7, 0), 1, 7) AS "CODIGO_PRODUTO",
     ora_substr(ora_lpad(ora_nvl(LE.ID_IDIOMA, 0), 2, 0), 1, 2) AS "ID_IDIOMA",
     ora_substr(ora_lpad(ora_to_char(ora_nvl(LE.PESO, 0), 'FM000.000'), 7, 0), 1, 7) AS "PESO_LIQUIDO",
-    ora_substr(ora_lpad(ora_to_char(ora_nvl(LE.PESO + LE.TARA_TOTAL, 0), 'FM000.000'), 7, 0), 1, 7) AS "PESO_BRUTO",
+    ora_substr(ora_lpad(ora_to_char(ora_nvl(ora_arith('$ + $', LE.PESO, LE.TARA_TOTAL), 0), 'FM000.000'), 7, 0), 1, 7) AS "PESO_BRUTO",
     ora_substr(ora_lpad(ora_nvl(LE.QUANTIDADE, 0), 3, 0), 1, 3) AS "QUANTIDADE_PECAS",
-    ora_substr(ora_to_char(LE.DATA_IMPRESSA + ora_div(1, 24) * 8, 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_PRODUCAO",
-    ora_substr(ora_to_char(LE.DATA_IMPRESSA + ora_div(1, 24) * 8, 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_CONGELAMENTO",
-    ora_substr(ora_to_char(LE.DATA_VALIDADE + ora_div(1, 24) * 8, 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_VALIDADE",
+    ora_substr(ora_to_char(ora_arith('$ + 1 / 24 * 8', LE.DATA_IMPRESSA), 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_PRODUCAO",
+    ora_substr(ora_to_char(ora_arith('$ + 1 / 24 * 8', LE.DATA_IMPRESSA), 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_CONGELAMENTO",
+    ora_substr(ora_to_char(ora_arith('$ + 1 / 24 * 8', LE.DATA_VALIDADE), 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_VALIDADE",
     '12.345.678/0001-95' AS "CNPJ_DESTINATARIO",
     ora_substr(ora_lpad(0, 14, 0), 1, 14) AS "RASTREABILIDADE"
   FROM VELQA_VEN__PEDIDO AS P
@@ -41,11 +41,11 @@ FROM (
     ora_substr(ora_lpad(PR.CODIGO_PRODUTO, 7, 0), 1, 7) AS "CODIGO_PRODUTO",
     ora_substr(ora_lpad(ora_nvl(LE.ID_IDIOMA, 0), 2, 0), 1, 2) AS "ID_IDIOMA",
     ora_substr(ora_lpad(ora_to_char(ora_nvl(LE.PESO, 0), 'FM000.000'), 7, 0), 1, 7) AS "PESO_LIQUIDO",
-    ora_substr(ora_lpad(ora_to_char(ora_nvl(LE.PESO + LE.TARA_TOTAL, 0), 'FM000.000'), 7, 0), 1, 7) AS "PESO_BRUTO",
+    ora_substr(ora_lpad(ora_to_char(ora_nvl(ora_arith('$ + $', LE.PESO, LE.TARA_TOTAL), 0), 'FM000.000'), 7, 0), 1, 7) AS "PESO_BRUTO",
     ora_substr(ora_lpad(ora_nvl(LE.QUANTIDADE, 0), 3, 0), 1, 3) AS "QUANTIDADE_PECAS",
-    ora_substr(ora_to_char(LE.DATA_IMPRESSA + ora_div(1, 24) * 8, 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_PRODUCAO",
-    ora_substr(ora_to_char(LE.DATA_IMPRESSA + ora_div(1, 24) * 8, 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_CONGELAMENTO",
-    ora_substr(ora_to_char(LE.DATA_VALIDADE + ora_div(1, 24) * 8, 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_VALIDADE",
+    ora_substr(ora_to_char(ora_arith('$ + 1 / 24 * 8', LE.DATA_IMPRESSA), 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_PRODUCAO",
+    ora_substr(ora_to_char(ora_arith('$ + 1 / 24 * 8', LE.DATA_IMPRESSA), 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_CONGELAMENTO",
+    ora_substr(ora_to_char(ora_arith('$ + 1 / 24 * 8', LE.DATA_VALIDADE), 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_VALIDADE",
     '12.345.678/0001-95' AS "CNPJ_DESTINATARIO",
     ora_substr(ora_lpad(0, 14, 0), 1, 14) AS "RASTREABILIDADE"
   FROM VELQA_MAT__NOTA_SAIDA AS NS

@@ -7,7 +7,7 @@ FROM (
     PR.DESCRICAO AS "DESCRICAO_PRODUTO",
     ora_nvl(LE.QUANTIDADE, 0) AS "QUANTIDADE_PECAS",
     ora_nvl(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END, 0) AS "PESO_LIQUIDO",
-    ora_nvl(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END, 0) + ora_nvl(LE.TARA_TOTAL, 0) AS "PESO_BRUTO",
+    ora_arith('$ + $', ora_nvl(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END, 0), ora_nvl(LE.TARA_TOTAL, 0)) AS "PESO_BRUTO",
     ora_concat('ROS-1-', ora_lpad(ora_nvl(ora_substr(P.SEQUENCIAL_ROMANEIO, 1, 6), 0), 6, 0)) AS "NOME_ARQUIVO",
     '100' AS "COD_FILIAL",
     ora_lpad(ora_nvl(NS.SERIE, 1), 3, 0) AS "SERIE",
@@ -17,8 +17,8 @@ FROM (
     ora_lpad(0, 12, 0) AS "NUMERO_VOLUME",
     ora_lpad(PR.CODIGO_PRODUTO, 12, ' ') AS "COD_PRODUTO",
     ora_rpad(0, 4, ' ') AS "COD_REF",
-    ora_concat(ora_concat(ora_substr(ora_to_char(LE.DATA_PRODUCAO, 'DD/MM/YYYY'), 1, 2), ora_substr(ora_to_char(LE.DATA_PRODUCAO, 'DD/MM/YYYY'), 4, 2)), ora_substr(ora_to_char(LE.DATA_PRODUCAO, 'DD/MM/YYYY'), 7, 4)) AS "DATA_PRODUCAO",
-    ora_concat(ora_concat(ora_substr(ora_to_char(LE.DATA_VALIDADE, 'DD/MM/YYYY'), 1, 2), ora_substr(ora_to_char(LE.DATA_VALIDADE, 'DD/MM/YYYY'), 4, 2)), ora_substr(ora_to_char(LE.DATA_VALIDADE, 'DD/MM/YYYY'), 7, 4)) AS "DATA_VALIDADE",
+    ora_concat(ora_substr(ora_to_char(LE.DATA_PRODUCAO, 'DD/MM/YYYY'), 1, 2), ora_substr(ora_to_char(LE.DATA_PRODUCAO, 'DD/MM/YYYY'), 4, 2), ora_substr(ora_to_char(LE.DATA_PRODUCAO, 'DD/MM/YYYY'), 7, 4)) AS "DATA_PRODUCAO",
+    ora_concat(ora_substr(ora_to_char(LE.DATA_VALIDADE, 'DD/MM/YYYY'), 1, 2), ora_substr(ora_to_char(LE.DATA_VALIDADE, 'DD/MM/YYYY'), 4, 2), ora_substr(ora_to_char(LE.DATA_VALIDADE, 'DD/MM/YYYY'), 7, 4)) AS "DATA_VALIDADE",
     ora_lpad(' ', 8, ' ') AS "DATA_CONGELAMENTO",
     ora_lpad(' ', 8, ' ') AS "BRANCOS1",
     ora_lpad(ora_replace(ora_trim(ora_to_char(ora_nvl(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END, 0), '999999D999')), ',', NULL), 6, 0) AS "PES_LIQUIDO",
@@ -30,7 +30,7 @@ FROM (
     ora_lpad(0, 3, 0) AS "QTDE_INTERNA",
     ora_lpad(0, 3, 0) AS "QTDE_EMBALAGEM",
     ora_lpad(' ', 3, ' ') AS "COD_HISTORICO_PAD",
-    ora_lpad(ora_replace(ora_trim(ora_to_char(ora_nvl(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END, 0) + ora_nvl(LE.TARA_TOTAL, 0), '999999D999')), ',', NULL), 6, 0) AS "PES_BRUTO",
+    ora_lpad(ora_replace(ora_trim(ora_to_char(ora_arith('$ + $', ora_nvl(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END, 0), ora_nvl(LE.TARA_TOTAL, 0)), '999999D999')), ',', NULL), 6, 0) AS "PES_BRUTO",
     'TMV' AS "TMV",
     ora_replace(ora_to_char(LE.DATA_ETIQUETA, 'HH24:MI:SS'), ':', NULL) AS "HORA",
     ora_lpad(' ', 6, ' ') AS "BRANCOS3",
@@ -39,16 +39,16 @@ FROM (
     ora_lpad(ora_replace(ora_trim(ora_to_char(ora_nvl(LE.QUANTIDADE, 0), '999999D999')), ',', NULL), 6, 0) AS "QTDE_AUX",
     ora_rpad(' ', 1, ' ') AS "BRANCOS5",
     ora_concat(ora_lpad(LE.NUMERO_CAIXA, 11, ' '), ora_lpad(' ', 15, ' ')) AS "CODIGO_TERCEIRO",
-    ora_concat(ora_concat(ora_concat(ora_concat(ora_concat(ora_substr(ora_trim(LE.NUMERO_CAIXA), 1, 8), ora_trim(ora_to_char(ora_nvl(LI.CODIGO_FABRICA, 0), '000'))), ora_lpad(ora_nvl((SELECT
+    ora_concat(ora_substr(ora_trim(LE.NUMERO_CAIXA), 1, 8), ora_trim(ora_to_char(ora_nvl(LI.CODIGO_FABRICA, 0), '000')), ora_lpad(ora_nvl((SELECT
       ora_trim(CODIGO_EAN) AS "TRIM(CODIGO_EAN)"
     FROM VELQA_VEN__PRODUTO_EAN AS PRODUTO_EAN
     WHERE SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO
       AND CODIGO_EAN LIKE '789%'
       AND CODIGO_EMPRESA = P.CODIGO_EMPRESA
-    LIMIT 1), PR.CODIGO_BARRA), 13, 0)), ora_trim(ora_to_char(ora_translate(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END * 1000, '0123456789,', '0123456789'), '0000000'))), 3), ora_trim(ora_concat(ora_to_char(ora_nvl(LE.DATA_IMPRESSA, ora_nvl(I.DATA_ETIQUETA, LE.DATA_PRODUCAO)), 'YYMMDD'), '00'))) AS "CODIGO_BARRA",
+    LIMIT 1), PR.CODIGO_BARRA), 13, 0), ora_trim(ora_to_char(ora_translate(ora_arith('$ * 1000', CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END), '0123456789,', '0123456789'), '0000000')), 3, ora_trim(ora_concat(ora_to_char(ora_nvl(LE.DATA_IMPRESSA, ora_nvl(I.DATA_ETIQUETA, LE.DATA_PRODUCAO)), 'YYMMDD'), '00'))) AS "CODIGO_BARRA",
     ora_lpad(LE.NUMERO_CAIXA, 14, 0) AS "CODIGO_CAIXAS",
     ora_rpad((SELECT
-      E.RAZAO_SOCIAL AS "RAZAO_SOCIAL"
+      CASE WHEN count(*) > 1 THEN ora_more_than_one_row() WHEN count(*) = 1 THEN E.RAZAO_SOCIAL END AS "RAZAO_SOCIAL"
     FROM VELQA_MAT__ALMOXARIFADO AS A,
       VELQA_FIS__EMPRESA AS E
     WHERE E.CODIGO_EMPRESA = A.CODIGO_EMPRESA
@@ -100,7 +100,7 @@ FROM (
     PR.DESCRICAO AS "DESCRICAO_PRODUTO",
     ora_nvl(LE.QUANTIDADE, 0) AS "QUANTIDADE_PECAS",
     ora_nvl(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END, 0) AS "PESO_LIQUIDO",
-    ora_nvl(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END, 0) + ora_nvl(LE.TARA_TOTAL, 0) AS "PESO_BRUTO",
+    ora_arith('$ + $', ora_nvl(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END, 0), ora_nvl(LE.TARA_TOTAL, 0)) AS "PESO_BRUTO",
     ora_concat('ROS-1-', ora_lpad(ora_nvl(ora_substr(P.SEQUENCIAL_ROMANEIO, 1, 6), 0), 6, 0)) AS "NOME_ARQUIVO",
     '100' AS "COD_FILIAL",
     ora_lpad(ora_nvl(NS.SERIE, 1), 3, 0) AS "SERIE",
@@ -110,8 +110,8 @@ FROM (
     ora_lpad(0, 12, 0) AS "NUMERO_VOLUME",
     ora_lpad(PR.CODIGO_PRODUTO, 12, ' ') AS "COD_PRODUTO",
     ora_rpad(0, 4, ' ') AS "COD_REF",
-    ora_concat(ora_concat(ora_substr(ora_to_char(LE.DATA_PRODUCAO, 'DD/MM/YYYY'), 1, 2), ora_substr(ora_to_char(LE.DATA_PRODUCAO, 'DD/MM/YYYY'), 4, 2)), ora_substr(ora_to_char(LE.DATA_PRODUCAO, 'DD/MM/YYYY'), 7, 4)) AS "DATA_PRODUCAO",
-    ora_concat(ora_concat(ora_substr(ora_to_char(LE.DATA_VALIDADE, 'DD/MM/YYYY'), 1, 2), ora_substr(ora_to_char(LE.DATA_VALIDADE, 'DD/MM/YYYY'), 4, 2)), ora_substr(ora_to_char(LE.DATA_VALIDADE, 'DD/MM/YYYY'), 7, 4)) AS "DATA_VALIDADE",
+    ora_concat(ora_substr(ora_to_char(LE.DATA_PRODUCAO, 'DD/MM/YYYY'), 1, 2), ora_substr(ora_to_char(LE.DATA_PRODUCAO, 'DD/MM/YYYY'), 4, 2), ora_substr(ora_to_char(LE.DATA_PRODUCAO, 'DD/MM/YYYY'), 7, 4)) AS "DATA_PRODUCAO",
+    ora_concat(ora_substr(ora_to_char(LE.DATA_VALIDADE, 'DD/MM/YYYY'), 1, 2), ora_substr(ora_to_char(LE.DATA_VALIDADE, 'DD/MM/YYYY'), 4, 2), ora_substr(ora_to_char(LE.DATA_VALIDADE, 'DD/MM/YYYY'), 7, 4)) AS "DATA_VALIDADE",
     ora_lpad(' ', 8, ' ') AS "DATA_CONGELAMENTO",
     ora_lpad(' ', 8, ' ') AS "BRANCOS1",
     ora_lpad(ora_replace(ora_trim(ora_to_char(ora_nvl(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END, 0), '999999D999')), ',', NULL), 6, 0) AS "PES_LIQUIDO",
@@ -123,7 +123,7 @@ FROM (
     ora_lpad(0, 3, 0) AS "QTDE_INTERNA",
     ora_lpad(0, 3, 0) AS "QTDE_EMBALAGEM",
     ora_lpad(' ', 3, ' ') AS "COD_HISTORICO_PAD",
-    ora_lpad(ora_replace(ora_trim(ora_to_char(ora_nvl(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END, 0) + ora_nvl(LE.TARA_TOTAL, 0), '999999D999')), ',', NULL), 6, 0) AS "PES_BRUTO",
+    ora_lpad(ora_replace(ora_trim(ora_to_char(ora_arith('$ + $', ora_nvl(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END, 0), ora_nvl(LE.TARA_TOTAL, 0)), '999999D999')), ',', NULL), 6, 0) AS "PES_BRUTO",
     'TMV' AS "TMV",
     ora_replace(ora_to_char(LE.DATA_ETIQUETA, 'HH24:MI:SS'), ':', NULL) AS "HORA",
     ora_lpad(' ', 6, ' ') AS "BRANCOS3",
@@ -132,16 +132,16 @@ FROM (
     ora_lpad(ora_replace(ora_trim(ora_to_char(ora_nvl(LE.QUANTIDADE, 0), '999999D999')), ',', NULL), 6, 0) AS "QTDE_AUX",
     ora_rpad(' ', 1, ' ') AS "BRANCOS5",
     ora_concat(ora_lpad(LE.NUMERO_CAIXA, 11, '0'), ora_lpad(' ', 14, ' ')) AS "CODIGO_TERCEIRO",
-    ora_concat(ora_concat(ora_concat(ora_concat(ora_concat(ora_substr(ora_trim(LE.NUMERO_CAIXA), 1, 8), ora_trim(ora_to_char(ora_nvl(LI.CODIGO_FABRICA, 0), '000'))), ora_lpad(ora_nvl((SELECT
+    ora_concat(ora_substr(ora_trim(LE.NUMERO_CAIXA), 1, 8), ora_trim(ora_to_char(ora_nvl(LI.CODIGO_FABRICA, 0), '000')), ora_lpad(ora_nvl((SELECT
       ora_trim(CODIGO_EAN) AS "TRIM(CODIGO_EAN)"
     FROM VELQA_VEN__PRODUTO_EAN AS PRODUTO_EAN
     WHERE SEQUENCIAL_PRODUTO = LE.SEQUENCIAL_PRODUTO
       AND CODIGO_EAN LIKE '789%'
       AND CODIGO_EMPRESA = P.CODIGO_EMPRESA
-    LIMIT 1), PR.CODIGO_BARRA), 13, 0)), ora_trim(ora_to_char(ora_translate(CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END * 1000, '0123456789,', '0123456789'), '0000000'))), 3), ora_trim(ora_concat(ora_to_char(ora_nvl(LE.DATA_IMPRESSA, ora_nvl(I.DATA_ETIQUETA, LE.DATA_PRODUCAO)), 'YYMMDD'), '00'))) AS "CODIGO_BARRA",
+    LIMIT 1), PR.CODIGO_BARRA), 13, 0), ora_trim(ora_to_char(ora_translate(ora_arith('$ * 1000', CASE WHEN ora_nvl(LE.PESO_EXPEDIDO, 0) > 0 THEN LE.PESO_EXPEDIDO ELSE LE.PESO END), '0123456789,', '0123456789'), '0000000')), 3, ora_trim(ora_concat(ora_to_char(ora_nvl(LE.DATA_IMPRESSA, ora_nvl(I.DATA_ETIQUETA, LE.DATA_PRODUCAO)), 'YYMMDD'), '00'))) AS "CODIGO_BARRA",
     ora_lpad(LE.NUMERO_CAIXA, 14, 0) AS "CODIGO_CAIXAS",
     ora_rpad((SELECT
-      E.RAZAO_SOCIAL AS "RAZAO_SOCIAL"
+      CASE WHEN count(*) > 1 THEN ora_more_than_one_row() WHEN count(*) = 1 THEN E.RAZAO_SOCIAL END AS "RAZAO_SOCIAL"
     FROM VELQA_MAT__ALMOXARIFADO AS A,
       VELQA_FIS__EMPRESA AS E
     WHERE E.CODIGO_EMPRESA = A.CODIGO_EMPRESA

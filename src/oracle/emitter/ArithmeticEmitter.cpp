@@ -1,0 +1,146 @@
+// Oracle arithmetic and concatenation in SQLite text. SQLite computes + - * / in binary doubles
+// (8.142*1000 is 8141.999999999999 there), so every arithmetic expression on NUMBERs becomes one
+// ora_arith call that computes it in exact decimal: the expression's program with its literals
+// in place and $ for each other operand, 'x * 1000' -> ora_arith('$ * 1000', x). Arithmetic on
+// integers alone (ROWNUM + 1, 2 * 3) and a sign on a literal stay SQLite's, which is exact for
+// them. A || chain is one ora_concat call. SQLite's parser overflows on calls nested about 35
+// deep and takes at most 127 arguments per call, so neither grows with the expression: a call
+// holds up to 100 arguments and only past that nests.
+#include <algorithm>
+
+#include "oracle/emitter/ExprWriter.h"
+#include "oracle/emitter/SqliteNames.h"
+
+namespace oracle::emitter {
+
+using ast::Expr;
+using ast::ExprKind;
+
+namespace {
+
+constexpr std::size_t kMaxArguments = 100;
+
+enum ProgramPrecedence { kSum = 1, kProduct, kSign, kAtom };
+
+bool IsIntegerLiteral(const Expr& e) {
+    return e.kind == ExprKind::Number && e.text.size() <= 18 &&
+           e.text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// Values that are integers whenever they are numbers at all; SQLite's integer arithmetic on
+// them is exact (up to 64 bits).
+bool IsPlainInteger(const Expr& e) {
+    switch (e.kind) {
+        case ExprKind::Number:
+            return IsIntegerLiteral(e);
+        case ExprKind::RowNumber:
+            return true;
+        case ExprKind::BuiltinCall:
+            return e.text == "count" || e.text == "ora_length" || e.text == "ora_instr";
+        case ExprKind::Unary:
+            return (e.text == "-" || e.text == "+") && IsPlainInteger(*e.args[0]);
+        case ExprKind::Binary:
+            return (e.text == "+" || e.text == "-" || e.text == "*") &&
+                   IsPlainInteger(*e.args[0]) && IsPlainInteger(*e.args[1]);
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+struct ExprWriter::Program {
+    std::string text;
+    std::vector<std::string> operands;  // SQLite text of each $, in order
+    int precedence = kAtom;
+
+    std::string Call() const {
+        std::string out = "ora_arith(" + StringLiteral(text);
+        for (const auto& operand : operands) {
+            out += ", " + operand;
+        }
+        return out + ")";
+    }
+    // The program becomes a single operand: its own call.
+    void Collapse() { *this = Program{"$", {Call()}, kAtom}; }
+};
+
+bool ExprWriter::IsArithmetic(const Expr& e) {
+    const bool sign = e.kind == ExprKind::Unary && (e.text == "-" || e.text == "+");
+    const bool binary = e.kind == ExprKind::Binary &&
+                        (e.text == "+" || e.text == "-" || e.text == "*" || e.text == "/");
+    return sign || binary;
+}
+
+bool ExprWriter::IsNative(const Expr& e) {
+    if (e.kind == ExprKind::Unary && e.args[0]->kind == ExprKind::Number) {
+        return true;  // negating a literal's double is exact
+    }
+    return IsPlainInteger(e);
+}
+
+std::string ExprWriter::ArithmeticCall(const Expr& e) {
+    Program program;
+    AddToProgram(e, program);
+    return program.Call();
+}
+
+int ExprWriter::AddToProgram(const Expr& e, Program& program) {
+    if (e.kind == ExprKind::Number) {
+        program.text += e.text;
+        return kAtom;
+    }
+    if (!IsArithmetic(e)) {
+        program.text += "$";
+        program.operands.push_back(Write(e));
+        return kAtom;
+    }
+    if (e.kind == ExprKind::Unary) {
+        if (e.text == "+") {
+            return AddToProgram(*e.args[0], program);
+        }
+        Program operand;
+        operand.precedence = AddToProgram(*e.args[0], operand);
+        program.text += operand.precedence < kSign ? "-(" + operand.text + ")" : "-" + operand.text;
+        program.operands.insert(program.operands.end(), operand.operands.begin(),
+                                operand.operands.end());
+        return kSign;
+    }
+    const int precedence = e.text == "+" || e.text == "-" ? kSum : kProduct;
+    Program left;
+    Program right;
+    left.precedence = AddToProgram(*e.args[0], left);
+    right.precedence = AddToProgram(*e.args[1], right);
+    while (left.operands.size() + right.operands.size() > kMaxArguments) {
+        (left.operands.size() >= right.operands.size() ? left : right).Collapse();
+    }
+    // Left-associative: an operand on the right of the same level keeps its parentheses.
+    program.text += left.precedence < precedence ? "(" + left.text + ")" : left.text;
+    program.text += " " + e.text + " ";
+    program.text += right.precedence <= precedence ? "(" + right.text + ")" : right.text;
+    for (const Program* side : {&left, &right}) {
+        program.operands.insert(program.operands.end(), side->operands.begin(),
+                                side->operands.end());
+    }
+    return precedence;
+}
+
+std::string ExprWriter::Concatenation(const Expr& e) {
+    std::string out;
+    std::size_t next = 0;
+    while (next < e.args.size()) {
+        std::string call = "ora_concat(";
+        std::size_t room = kMaxArguments;
+        if (!out.empty()) {
+            call += out;
+            --room;
+        }
+        for (const std::size_t end = std::min(e.args.size(), next + room); next < end; ++next) {
+            call += (call.back() == '(' ? "" : ", ") + Argument(*e.args[next], false);
+        }
+        out = call + ")";
+    }
+    return out;
+}
+
+}  // namespace oracle::emitter

@@ -1,0 +1,114 @@
+// Oracle statements translated and run on SQLite against the results Oracle gives: NUMBER
+// arithmetic in decimal, every number-to-text path, comparisons, and the fidelity cases of
+// the dialect (single-row subqueries, ROWNUM filters, DECODE's type, date arithmetic, long
+// concatenations, q-quoted literals, CHR and the NLS functions).
+#include <gtest/gtest.h>
+
+#include "oracle/Translator.h"
+#include "support/OracleConnection.h"
+
+namespace oracle::testing {
+namespace {
+
+// Evaluates the translation of each Oracle statement; the expectation describes its first value
+// as OracleConnection::Eval does ("[text]", "int 5", "real 0.5", "NULL", "error: ...").
+void ExpectOracleResults(const OracleConnection& connection, const std::vector<SqlCase>& cases) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(connection.Eval(Translate(c.sql).statements.back()), c.expected) << c.sql;
+    }
+}
+
+TEST(OracleResults, NumberArithmeticIsDecimal) {
+    OracleConnection connection;
+    connection.UseDecimal(',');
+    ExpectOracleResults(
+        connection,
+        {
+            {"SELECT TO_CHAR(8.142*1000) FROM DUAL", "[8142]"},
+            {"SELECT TO_CHAR(0.1+0.2) FROM DUAL", "[,3]"},
+            {"SELECT TRUNC(1.15*100) FROM DUAL", "real 115"},
+            {"SELECT CASE WHEN 0.1+0.2 = 0.3 THEN 'eq' ELSE 'ne' END FROM DUAL", "[eq]"},
+            {"SELECT TO_CHAR(16.228*1000, '0000000') FROM DUAL", "[ 0016228]"},
+            {"SELECT TRIM(TO_CHAR(TRANSLATE(8.142*1000, '0123456789,', '0123456789'), "
+             "'0000000')) FROM DUAL",
+             "[0008142]"},
+            {"SELECT 'x' || 16.228*1000 FROM DUAL", "[x16228]"},
+            {"SELECT LPAD(-(2.675 - 1), 6, '0') FROM DUAL", "[-1,675]"},
+            {"SELECT NVL('', 8.142*1000) FROM DUAL", "real 8142"},
+            {"SELECT ROUND(1.005*100) FROM DUAL", "real 101"},  // the double gives 100
+            {"SELECT CEIL(0.7*10), FLOOR(0.7*10) FROM DUAL", "real 7"},
+            {"SELECT MOD(2.2*3, 0.6), ABS(0.1-0.3), SIGN(0.1+0.2-0.3) FROM DUAL", "real 0"},
+            {"SELECT 3/0.1 FROM DUAL", "real 30"},
+            {"SELECT 1 FROM DUAL WHERE 0.1*3 BETWEEN 0.3 AND 0.3 AND 0.7+0.1 IN (0.8)", "int 1"},
+            {"SELECT DECODE(0.1+0.2, 0.3, 'eq', 'ne') FROM DUAL", "[eq]"},
+            {"SELECT SUM(x), AVG(x) FROM (SELECT 0.1 x FROM DUAL UNION ALL SELECT 0.2 FROM DUAL)",
+             "real 0.3"},
+            {"SELECT TO_CHAR(12345678901234567890123456789012345678) FROM DUAL",
+             "[12345678901234567890123456789012345678]"},
+            {"SELECT 99999999999999999999 + 1 - 99999999999999999999 FROM DUAL", "int 1"},
+            {"SELECT 1/0 FROM DUAL", "error: ORA-01476: divisor is equal to zero"},
+        });
+}
+
+TEST(OracleResults, DialectFidelity) {
+    OracleConnection connection;
+    ExpectOracleResults(
+        connection,
+        {
+            {"SELECT (SELECT 1 FROM DUAL UNION ALL SELECT 2 FROM DUAL) FROM DUAL",
+             "error: ORA-01427: single-row subquery returns more than one row"},
+            {"SELECT (SELECT x FROM (SELECT 1 x FROM DUAL UNION ALL SELECT 2 FROM DUAL) "
+             "WHERE x > 1) FROM DUAL",
+             "int 2"},
+            {"SELECT (SELECT x FROM (SELECT 1 x FROM DUAL) WHERE x > 1) FROM DUAL", "NULL"},
+            {"SELECT COUNT(*) FROM (SELECT 1 FROM DUAL UNION ALL SELECT 2 FROM DUAL) "
+             "WHERE ROWNUM > 1",
+             "int 0"},
+            {"SELECT COUNT(*) FROM (SELECT 1 FROM DUAL UNION ALL SELECT 2 FROM DUAL) "
+             "WHERE ROWNUM > 0",
+             "int 2"},
+            {"SELECT COUNT(*) FROM (SELECT 1 FROM DUAL UNION ALL SELECT 2 FROM DUAL) "
+             "WHERE ROWNUM = 2",
+             "int 0"},
+            {"SELECT MAX(ROWNUM) FROM (SELECT 1 FROM DUAL UNION ALL SELECT 2 FROM DUAL UNION ALL "
+             "SELECT 3 FROM DUAL)",
+             "int 3"},
+            {"SELECT DECODE(2, 1, NULL, 0.5) FROM DUAL", "[.5]"},
+            {"SELECT DECODE(1, 1, 0.5, 'x') FROM DUAL", "real 0.5"},
+            {"SELECT TO_CHAR(TO_DATE('02/01/2024','DD/MM/YYYY') - 1) FROM DUAL", "[01-JAN-24]"},
+            {"SELECT 'x' || (TO_DATE('02/01/2024','DD/MM/YYYY') + 1) FROM DUAL", "[x03-JAN-24]"},
+            {"SELECT TO_DATE('02/01/2024','DD/MM/YYYY') - TO_DATE('01/01/2024 14:00',"
+             "'DD/MM/YYYY HH24:MI') FROM DUAL",
+             "real 0.4166666666666667"},
+            {"SELECT q'[it's]' || Q'{a}' FROM DUAL", "[it'sa]"},
+            {"SELECT CHR(79) || CHR(50089) || CHR(13) FROM DUAL", "[Oé\r]"},
+            {"SELECT NLS_UPPER('ação') || NLS_LOWER('ÇÃO', 'NLS_SORT = BINARY') FROM DUAL",
+             "[AÇÃOção]"},
+            {"SELECT NLS_UPPER('x', 'NLS_SORT = XTURKISH') FROM DUAL",
+             "error: NLS_SORT XTURKISH in a case function is not supported"},
+            {"SELECT TO_CHAR(1234.5, '9G999D99', 'NLS_NUMERIC_CHARACTERS = '',.''') FROM DUAL",
+             "[ 1.234,50]"},
+            {"SELECT TO_CHAR(1234.5, '9999D9', 'NLS_LANGUAGE = x') FROM DUAL",
+             "error: ORA-12702: invalid NLS parameter string used in SQL function"},
+        });
+}
+
+// Concatenations of hundreds of terms and sums of hundreds of operands run: neither nests SQLite
+// calls deeper, nor gives one call more arguments, than SQLite takes.
+TEST(OracleResults, LongChainsRun) {
+    OracleConnection connection;
+    std::string concat = "SELECT LENGTH('a'";
+    for (int k = 1; k < 600; ++k) {
+        concat += " || 'a'";
+    }
+    std::string sum = "SELECT x";
+    for (int k = 1; k < 150; ++k) {
+        sum += k % 2 ? " + x" : " - x + x + x";
+    }
+    EXPECT_EQ(connection.Eval(Translate(concat + ") FROM DUAL").statements.back()), "int 600");
+    EXPECT_EQ(connection.Eval(Translate(sum + " FROM (SELECT 0.1 x FROM DUAL)").statements.back()),
+              "real 15");
+}
+
+}  // namespace
+}  // namespace oracle::testing

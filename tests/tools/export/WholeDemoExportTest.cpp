@@ -1,0 +1,186 @@
+// Every manifest and every invoice of a demo database exported in each layout, each line checked
+// against the boxes as stored: no field holds Oracle's overflow mark '#' unless its value is too
+// wide for its format, and the weights at their layout positions are the stored ones. The
+// positions are those of the layout tables (ERP: box number at 182-206, bar code at 207-246
+// with the net weight in grams at its positions 25-31; 127: box number at 1-12, production
+// weight at 22-28); the weights come from the database without the dialect.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "ExportOptions.h"
+#include "HeadlessExport.h"
+#include "erp/demo/DemoDatabase.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StoredBox {
+    long long netGrams = 0;         // shipped weight when above 0, else production weight
+    long long productionGrams = 0;  // production weight
+};
+
+struct Document {
+    std::string company;
+    std::string option;  // --romaneio or --sequencial-nota
+    std::string key;
+};
+
+long long Grams(double kilograms) {
+    return std::llround(kilograms * 1000);
+}
+
+std::string Trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? ""
+                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string Digits(long long value, int width) {
+    std::string text = std::to_string(value);
+    return std::string(text.size() < static_cast<std::size_t>(width) ? width - text.size() : 0,
+                       '0') +
+           text;
+}
+
+class WholeDemoExport : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        char pattern[] = "/tmp/velqa-whole-demo-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        setenv("VELQA_ROLE_PASSWORD", "senha-do-teste", 1);
+        erp::demo::WriteDemoDatabase(
+            (dir_ / "demo.db").string(),
+            {.boxes = 2000, .seed = 4242, .rolePassword = "senha-do-teste"});
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+    // Rows of a plain SQLite query on the demo database, each as its column texts.
+    static std::vector<std::vector<std::string>> Stored(const char* sql) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2((dir_ / "demo.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        std::vector<std::vector<std::string>> rows;
+        while (st && sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const auto* text = sqlite3_column_text(st, c);
+                row.push_back(text ? reinterpret_cast<const char*>(text) : "");
+            }
+            rows.push_back(row);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return rows;
+    }
+
+    static std::map<std::string, StoredBox> Boxes() {
+        std::map<std::string, StoredBox> boxes;
+        for (const auto& row : Stored("SELECT TRIM(NUMERO_CAIXA), PESO, PESO_EXPEDIDO "
+                                      "FROM VELQA_PCP__LOTE_ENTRADA")) {
+            const double production = std::atof(row[1].c_str());
+            const double shipped = std::atof(row[2].c_str());
+            boxes[row[0]] = {Grams(shipped > 0 ? shipped : production), Grams(production)};
+        }
+        return boxes;
+    }
+
+    static std::vector<Document> Documents() {
+        std::vector<Document> documents;
+        for (const auto& row :
+             Stored("SELECT CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO FROM VELQA_VEN__ROMANEIO")) {
+            documents.push_back({row[0], "--romaneio", row[1]});
+        }
+        for (const auto& row : Stored("SELECT CODIGO_EMPRESA, SEQUENCIAL_NOTA_SAIDA "
+                                      "FROM VELQA_MAT__NOTA_SAIDA WHERE SITUACAO <> 'C'")) {
+            documents.push_back({row[0], "--sequencial-nota", row[1]});
+        }
+        return documents;
+    }
+
+    // The lines of the exported file, without their CR LF.
+    std::vector<std::string> Export(const Document& d, const char* layout) {
+        const fs::path out = dir_ / "out.txt";
+        std::stringstream messages;
+        const int status =
+            RunExport(ParseExportOptions({"--db", (dir_ / "demo.db").string(), "--empresa",
+                                          d.company, d.option, d.key, "--layout", layout,
+                                          "--output", out.string(), "--force"}),
+                      messages);
+        std::vector<std::string> lines;
+        if (status != kExportOk) {
+            // Only a manifest whose orders have no invoice has no boxes to export.
+            EXPECT_TRUE(status == kExportNoBoxes || status == kExportUnknownDocument)
+                << d.option << " " << d.key << ": " << messages.str();
+            return lines;
+        }
+        std::ifstream in(out, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        const std::string text = bytes.str();
+        for (std::size_t at = 0; at < text.size();) {
+            const auto end = text.find("\r\n", at);
+            lines.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        return lines;
+    }
+
+    static fs::path dir_;
+};
+
+fs::path WholeDemoExport::dir_;
+
+TEST_F(WholeDemoExport, EveryBoxCarriesItsStoredWeightsAndNoOverflowMark) {
+    const auto boxes = Boxes();
+    const auto documents = Documents();
+    ASSERT_GT(documents.size(), 40u);
+    long erpLines = 0;
+    long barCodesChecked = 0;
+    long weights127Checked = 0;
+    for (const Document& d : documents) {
+        for (const std::string& line : Export(d, "erp")) {
+            ++erpLines;
+            EXPECT_EQ(line.find('#'), std::string::npos) << d.key << ": " << line;
+            // Positions hold where every field has its nominal width (376, or 447 with
+            // traceability); a NULL column written as nothing shortens the line.
+            const auto box = boxes.find(Trimmed(line.substr(181, 25)));
+            if ((line.size() == 376 || line.size() == 447) && box != boxes.end()) {
+                ++barCodesChecked;
+                EXPECT_EQ(line.substr(230, 7), Digits(box->second.netGrams, 7))
+                    << d.option << " " << d.key << ": " << line;
+            }
+        }
+        for (const std::string& line : Export(d, "203")) {
+            EXPECT_EQ(line.find('#'), std::string::npos) << d.key << ": " << line;
+        }
+        for (const std::string& line : Export(d, "127")) {
+            const auto box = boxes.find(std::to_string(std::atoll(line.substr(0, 12).c_str())));
+            ASSERT_NE(box, boxes.end()) << line;
+            const long long grams = box->second.productionGrams;
+            // FM000.000 has three integer digits: 1,000 kg and more overflow, and only they.
+            const std::string expected =
+                grams >= 1'000'000 ? "#######"
+                                   : Digits(grams / 1000, 3) + "." + Digits(grams % 1000, 3);
+            EXPECT_EQ(line.substr(21, 7), expected) << line;
+            ++weights127Checked;
+            if (grams < 1'000'000) {
+                EXPECT_EQ(line.find('#'), std::string::npos) << line;
+            }
+        }
+    }
+    // The positions were checked on nearly every line, not skipped.
+    EXPECT_GT(barCodesChecked, erpLines * 9 / 10);
+    EXPECT_GT(weights127Checked, 2000);
+}
+
+}  // namespace
