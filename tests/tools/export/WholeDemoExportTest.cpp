@@ -57,6 +57,7 @@ class WholeDemoExport : public ::testing::Test {
         char pattern[] = "/tmp/velqa-whole-demo-XXXXXX";
         dir_ = mkdtemp(pattern);
         setenv("VELQA_ROLE_PASSWORD", "senha-do-teste", 1);
+        setenv("VELQA_USER", "VELQA_GERENTE", 1);  // may see every company
         erp::demo::WriteDemoDatabase(
             (dir_ / "demo.db").string(),
             {.boxes = 2000, .seed = 4242, .rolePassword = "senha-do-teste"});
