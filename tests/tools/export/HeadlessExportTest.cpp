@@ -30,11 +30,15 @@ class HeadlessExport : public ::testing::Test {
         char pattern[] = "/tmp/velqa-headless-XXXXXX";
         dir_ = mkdtemp(pattern);
         setenv("VELQA_ROLE_PASSWORD", "senha-do-teste", 1);
+        setenv("VELQA_USER", "VELQA_DEMO", 1);  // may see companies 1 and 3
         erp::demo::WriteDemoDatabase(
             (dir_ / "demo.db").string(),
             {.boxes = 2000, .seed = 27531, .rolePassword = "senha-do-teste"});
     }
-    static void TearDownTestSuite() { fs::remove_all(dir_); }
+    static void TearDownTestSuite() {
+        unsetenv("VELQA_USER");
+        fs::remove_all(dir_);
+    }
 
     int Run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--db", (dir_ / "demo.db").string()});
@@ -78,6 +82,26 @@ TEST_F(HeadlessExport, InvoicesAreChosenByKeyNumberAndSeries) {
               kExportOk);
     EXPECT_EQ(Bytes(out), bySeries);
     EXPECT_EQ(bySeries.substr(3, 3), "002");  // the series field of the 203 layout
+}
+
+// Company 0 exports from the companies the connecting user may see, and a company the user may
+// not see exports nothing even when named: manifest 7 is company 2's.
+TEST_F(HeadlessExport, OnlyCompaniesTheUserMaySee) {
+    const fs::path out = dir_ / "ROS-1-000003.erp.txt";
+    ASSERT_EQ(Run({"--empresa", "0", "--romaneio", "3", "--layout", "erp", "--output", out.string(),
+                   "--force"}),
+              kExportOk)
+        << messages_.str();
+    EXPECT_EQ(Bytes(out),
+              Bytes(fs::path(VELQA_TEST_DATA_DIR) / "export" / "expected" / out.filename()));
+    for (const char* company : {"0", "2"}) {
+        const fs::path other = dir_ / (std::string("outra-empresa-") + company + ".txt");
+        EXPECT_EQ(Run({"--empresa", company, "--romaneio", "7", "--layout", "erp", "--output",
+                       other.string()}),
+                  kExportNoBoxes)
+            << company << ": " << messages_.str();
+        EXPECT_FALSE(fs::exists(other));
+    }
 }
 
 TEST_F(HeadlessExport, RefusalsKeepEveryFileAsItWas) {
