@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
+#include <QTableView>
 #include <QVariant>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "HostSession.h"
+#include "HostWindow.h"
 #include "ModuleLoader.h"
 #include "ScriptedDialogs.h"
 #include "database/core/Query.h"
@@ -74,9 +76,10 @@ class LoadedModule : public ::testing::Test {
         sqlite3_finalize(st);
         return now;
     }
-    int HandOverRows() {
+    int HandOverRows() { return Count("VELQA__VELQA_SESSION"); }
+    int Count(const std::string& table) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(session_->Handle(), "SELECT COUNT(*) FROM VELQA__VELQA_SESSION", -1, &st,
+        sqlite3_prepare_v2(session_->Handle(), ("SELECT COUNT(*) FROM " + table).c_str(), -1, &st,
                            nullptr);
         sqlite3_step(st);
         const int rows = sqlite3_column_int(st, 0);
@@ -209,6 +212,35 @@ TEST_F(LoadedModule, ExportScreenWritesTheExpectedFiles) {
 
 TEST_F(LoadedModule, AnInvalidHandleReachesTheHost) {
     EXPECT_THROW(module_->DBSync(nullptr), std::exception);
+}
+
+// The demo host's menu provokes the online accounting's failure on its own session; the error
+// dialog the module offers on the application object takes the host's error as its own: it
+// records the inconsistency, shows it in the inconsistency screen and clears it again.
+TEST_F(LoadedModule, TheHostsAccountingFailureOpensTheInconsistencyScreen) {
+    Synchronise("1");
+    HostWindow window(*module_, *session_, QString::fromStdString(file_));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    int shownRows = -1;
+    testing_support::ModalDriver driver([&](QWidget& screen) {
+        EXPECT_EQ(screen.objectName(), "F_ProcessarContabilizacaoInconsistencia");
+        if (auto* grid = screen.findChild<QTableView*>("cxGrid1")) {
+            shownRows = grid->model()->rowCount();
+        }
+        screen.close();
+    });
+    QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);  // "&Demonstração"
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_P);  // "&Provocar falha da contabilização on-line"
+    EXPECT_TRUE(driver.Ran());
+    EXPECT_EQ(shownRows, 1);
+    EXPECT_EQ(Count("VELQA_FIS__INCONSISTENCIA_CONTABILIZACAO"), 0);  // cleared again
+    EXPECT_TRUE(dialogs_.messages.empty());
+    module_->LibExit();
+    EXPECT_FALSE(qApp->property("velqaExceptionHandler").isValid());  // withdrawn with the dialog
 }
 
 }  // namespace
