@@ -75,6 +75,20 @@ TEST_F(ExportScreenSearch, NumberMissing) {
     EXPECT_TRUE(errors.empty());
 }
 
+// An invoice number typed and the box not left yet has no invoice key: the search fails on the
+// key's conversion, in Portuguese, and searches nothing.
+TEST_F(ExportScreenSearch, InvoiceNumberNotYetResolvedFailsOnItsKey) {
+    Click(screen->ckbPeriodo);
+    Click(screen->rdgTipoNotas);
+    TypeOver(screen->edtNota, "1006");
+    Click(screen->SpeedButton1);
+    EXPECT_EQ(errors,
+              std::vector<std::string>{
+                  "Não foi possível converter o valor do tipo (Nulo) para o tipo (Número)"});
+    EXPECT_EQ(GridRows(), 0);
+    EXPECT_FALSE(screen->MainTable.Active());
+}
+
 // Manifest 3 and its only invoice list the same ten rows (box 1 comes from two carcass quarters).
 TEST_F(ExportScreenSearch, ManifestAndInvoiceListTheirBoxes) {
     Click(screen->ckbPeriodo);

@@ -41,7 +41,8 @@ TEST_F(ErrorDialog, DatabaseErrorsAreWordedAndKeptAsTechnicalMessage) {
         Exec("insert into VELQA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) values (1, 'x')");
     });
     EXPECT_EQ(wording, "Registro já cadastrado. Não é permitido gravar informações repetidas.");
-    EXPECT_NE(F_Erro->sMensagemTecnica.find("UNIQUE constraint failed"), std::string::npos);
+    EXPECT_EQ(F_Erro->sMensagemTecnica,
+              "violação de chave única: VELQA_FIS__EMPRESA.CODIGO_EMPRESA (erro 1555 do SQLite)");
 
     // A second error replaces the first; the copy carries the shown wording and its own message.
     ShownWording([] { throw std::runtime_error("segundo erro ctb_online em minúsculas"); });
@@ -170,7 +171,11 @@ TEST_F(ErrorDialog, AFailedRecordingShowsTheAccountingErrorToo) {
                                      "ORA-20900: CTB_ONLINE - Conta contábil não cadastrada\r\n"),
               std::string::npos)
         << dialogs.clipboard;
-    EXPECT_NE(dialogs.clipboard.find("no such table"), std::string::npos) << dialogs.clipboard;
+    EXPECT_NE(
+        dialogs.clipboard.find(
+            "tabela inexistente: VELQA_FIS__INCONSISTENCIA_CONTABILIZACAO (erro 1 do SQLite)"),
+        std::string::npos)
+        << dialogs.clipboard;
     EXPECT_TRUE(dialogs.messages.empty());
 }
 

@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
+
+#include "export/writer/SystemErrorText.h"
 
 namespace exporter {
 
@@ -20,7 +21,7 @@ AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {
     buffer.push_back('\0');
     const int fd = mkstemp(buffer.data());
     if (fd < 0) {
-        Fail("Cannot create file", errno);
+        Fail("Não foi possível criar o arquivo", errno);
     }
     temporary_ = buffer.data();
     // mkstemp makes the file private; the export gets the permissions a new file normally has.
@@ -32,7 +33,7 @@ AtomicFile::AtomicFile(std::string target) : target_(std::move(target)) {
         const int error = errno;
         close(fd);
         unlink(temporary_.c_str());
-        Fail("Cannot create file", error);
+        Fail("Não foi possível criar o arquivo", error);
     }
 }
 
@@ -46,26 +47,26 @@ AtomicFile::~AtomicFile() {
 }
 
 void AtomicFile::Fail(const std::string& what, int error) {
-    throw FileError(what + " " + target_ + ": " + std::strerror(error));
+    throw FileError(what + " " + target_ + ": " + SystemErrorText(error));
 }
 
 void AtomicFile::Write(std::string_view bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-        Fail("Error writing file", errno);
+        Fail("Erro ao gravar o arquivo", errno);
     }
 }
 
 void AtomicFile::Commit() {
     if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0) {
-        Fail("Error writing file", errno);
+        Fail("Erro ao gravar o arquivo", errno);
     }
     std::FILE* file = file_;
     file_ = nullptr;
     if (std::fclose(file) != 0) {
-        Fail("Error writing file", errno);
+        Fail("Erro ao gravar o arquivo", errno);
     }
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        Fail("Cannot replace file", errno);
+        Fail("Não foi possível substituir o arquivo", errno);
     }
     committed_ = true;
 }

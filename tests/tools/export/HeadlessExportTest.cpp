@@ -139,7 +139,7 @@ TEST_F(HeadlessExport, RefusalsKeepEveryFileAsItWas) {
     EXPECT_EQ(Run({"--empresa", "1", "--romaneio", "3", "--layout", "erp", "--output",
                    (dir_ / "sem-pasta" / "x.txt").string()}),
               kExportCannotWrite);
-    EXPECT_NE(messages_.str().find("No such file or directory"), std::string::npos);
+    EXPECT_NE(messages_.str().find("pasta ou arquivo inexistente"), std::string::npos);
 }
 
 TEST(ExportOptions, BadArgumentsAreRefusedWithAReason) {
