@@ -3,14 +3,13 @@
 // moves its selected column.
 #pragma once
 
-#include <QTableView>
-
 #include "database/core/Query.h"
 #include "framework/grid/DatasetModel.h"
+#include "framework/grid/GridView.h"
 
 namespace framework {
 
-class DataGrid : public QTableView {
+class DataGrid : public GridView {
     Q_OBJECT
 
   public:
