@@ -1,13 +1,28 @@
-// Menu items calling the module's export entry point.
+// Menu items calling the module's export entry point, and the demonstration of the accounting
+// failure.
 #include "HostWindow.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QVariant>
 
+#include "HostSession.h"
 #include "ModuleLoader.h"
 
-HostWindow::HostWindow(ModuleLoader& module, const QString& databaseFile) : module_(module) {
+namespace {
+
+// The accounting failure of the demo database: it leaves one inconsistency pending for the
+// session and fails with a CTB_ONLINE error.
+constexpr const char* kAccountingFailure =
+    "BEGIN VELQA_FIS.PKG_INCONSISTENCIA_CONTABIL.SIMULA_FALHA_CONTABIL(1, 900001, "
+    "'NOTA FISCAL SAIDA', '000123', 'Conta contábil do cliente não cadastrada'); END;";
+
+}  // namespace
+
+HostWindow::HostWindow(ModuleLoader& module, HostSession& session, const QString& databaseFile)
+    : module_(module), session_(session) {
     setWindowTitle(QStringLiteral("ERP - velqa-host"));
     resize(720, 420);
     QMenu* menu = menuBar()->addMenu(QString::fromUtf8("&Expedição"));
@@ -18,6 +33,10 @@ HostWindow::HostWindow(ModuleLoader& module, const QString& databaseFile) : modu
     menu->addSeparator();
     QAction* quit = menu->addAction(QStringLiteral("Sai&r"));
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu* demo = menuBar()->addMenu(QString::fromUtf8("&Demonstração"));
+    QAction* accounting =
+        demo->addAction(QString::fromUtf8("&Provocar falha da contabilização on-line"));
+    accounting->setObjectName(QStringLiteral("ProvocarFalhaContabil"));
     // The module's entry points catch nothing outside their screens; what escapes them here is
     // the host's to show, so the calls run behind a try.
     auto call = [this](bool isModal) {
@@ -30,6 +49,7 @@ HostWindow::HostWindow(ModuleLoader& module, const QString& databaseFile) : modu
     connect(modal, &QAction::triggered, this, [call] { call(true); });
     connect(modeless, &QAction::triggered, this, [call] { call(false); });
     connect(quit, &QAction::triggered, this, &QWidget::close);
+    connect(accounting, &QAction::triggered, this, [this] { ProvokeAccountingFailure(); });
     auto* info = new QLabel(
         QString::fromUtf8("Banco de dados: %1\n\nMenu Expedição → Exportar Etiquetas Expedidas "
                           "(Ctrl+E).")
@@ -37,4 +57,22 @@ HostWindow::HostWindow(ModuleLoader& module, const QString& databaseFile) : modu
         this);
     info->setAlignment(Qt::AlignCenter);
     setCentralWidget(info);
+}
+
+void HostWindow::ProvokeAccountingFailure() {
+    try {
+        session_.Exec(kAccountingFailure);
+    } catch (const std::exception& e) {
+        ShowError(e.what());
+    }
+}
+
+void HostWindow::ShowError(const std::string& message) {
+    using Handler = void (*)(const char*);
+    const QVariant offered = qApp->property("velqaExceptionHandler");
+    if (offered.isValid()) {
+        reinterpret_cast<Handler>(offered.value<quintptr>())(message.c_str());
+    } else {
+        statusBar()->showMessage(QString::fromStdString(message));
+    }
 }

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
                                   QStringLiteral("DBSync: ") + QString::fromStdString(e.what()));
             return 3;
         }
-        HostWindow window(module, QString::fromStdString(o.database));
+        HostWindow window(module, session, QString::fromStdString(o.database));
         window.show();
         const int status = app.exec();
         module.LibExit();

@@ -28,6 +28,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 echo "velqa demo: no display; exporting manifest 3 (the special boxes) of company 1 headless."
+# The export shows only the companies its user may see; the demo user sees companies 1 and 3.
+export VELQA_USER="${VELQA_USER:-VELQA_DEMO}"
 echo "With a display, ./velqa demo opens the host; or run: xvfb-run -a ./velqa demo"
 # Two ruler lines: the tens above each tenth position, then the units.
 ruler() {

@@ -1,4 +1,5 @@
-// The standard wording patterns: Oracle's error codes and SQLite's messages of the same kinds.
+// The standard wording patterns: Oracle's error codes and SQLite's messages of the same kinds,
+// in SQLite's English and as the product words them in Portuguese.
 #include <sqlite3.h>
 
 #include <string_view>
@@ -42,28 +43,38 @@ constexpr std::string_view kNotAllowed = "Valor não permitido para o campo.";
 constexpr PatternRow kPatterns[] = {
     {10, "ORA-00001", kDuplicate},
     {11, "UNIQUE constraint failed", kDuplicate},
+    {12, "violação de chave única", kDuplicate},
     {20, "ORA-02291", kMissingParent},
     {21, "ORA-02292", kHasDependents},
     {22, "FOREIGN KEY constraint failed", kRelated},
+    {23, "violação de chave estrangeira", kRelated},
     {30, "ORA-01400", kMissingValue},
     {31, "ORA-01407", kMissingValue},
     {32, "NOT NULL constraint failed", kMissingValue},
+    {33, "campo obrigatório não preenchido", kMissingValue},
     {40, "ORA-03113", kConnectionLost},
     {41, "ORA-03114", kConnectionLost},
     {42, "ORA-03135", kConnectionLost},
     {43, "ORA-12541", kConnectionLost},
     {44, "unable to open database file", kConnectionLost},
     {45, "disk I/O error", kConnectionLost},
+    {46, "não foi possível abrir o arquivo do banco de dados", kConnectionLost},
+    {47, "erro de entrada/saída no disco", kConnectionLost},
     {50, "ORA-01031", kNoPrivilege},
     {51, "ORA-01979", kRolePassword},
     {52, "not authorized", kNoPrivilege},
     {53, "attempt to write a readonly database", kNoPrivilege},
     {54, "ORA-00942", kNoObject},
     {55, "no such table", kNoObject},
+    {56, "não autorizado", kNoPrivilege},
+    {57, "banco de dados somente leitura", kNoPrivilege},
+    {58, "acesso negado a", kNoPrivilege},
+    {59, "tabela inexistente", kNoObject},
     {60, "ORA-20", "{TEXTO}"},
     {70, "ORA-01722", kInvalidNumber},
     {71, "ORA-06502", kInvalidValue},
     {72, "datatype mismatch", kInvalidValue},
+    {73, "tipo de dado incompatível", kInvalidValue},
     {80, "ORA-01843", kInvalidDate},
     {81, "ORA-01847", kInvalidDate},
     {82, "ORA-01858", kInvalidDate},
@@ -71,11 +82,14 @@ constexpr PatternRow kPatterns[] = {
     {90, "ORA-00054", kLocked},
     {91, "ORA-00060", kLocked},
     {92, "database is locked", kLocked},
+    {93, "banco de dados está bloqueado", kLocked},
     {100, "ORA-12899", kTooLarge},
     {101, "ORA-01438", kTooLarge},
     {102, "string or blob too big", kTooLarge},
+    {103, "grande demais", kTooLarge},
     {110, "ORA-02290", kNotAllowed},
     {111, "CHECK constraint failed", kNotAllowed},
+    {112, "violação de restrição de verificação", kNotAllowed},
 };
 
 }  // namespace

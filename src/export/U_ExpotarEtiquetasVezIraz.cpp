@@ -22,7 +22,7 @@
 #include "export/query/BoxQueries.h"
 #include "framework/core/WaitCursor.h"
 #include "framework/dialogs/DialogService.h"
-#include "framework/grid/DatasetView.h"
+#include "framework/grid/GridView.h"
 #include "framework/grid/NamedColumnsModel.h"
 #include "framework/lookup/C_PesquisaGlobal5.h"
 #include "framework/numedit/NumEdit.h"
@@ -222,7 +222,7 @@ void TF_ExpotarEtiquetasVezIraz::BuildGrid() {
                                                    {"PESO_BRUTO", "Peso Bruto", 115},
                                                    {"PESO_LIQUIDO", "Peso Líquido", 109}},
                                                   this);
-    grdEtiquetas = new framework::DatasetView(ClientArea());
+    grdEtiquetas = new framework::GridView(ClientArea());
     grdEtiquetas->setObjectName(QStringLiteral("grdEtiquetas"));
     grdEtiquetas->setModel(gridModel_);
     grdEtiquetas->setEditTriggers(QAbstractItemView::NoEditTriggers);

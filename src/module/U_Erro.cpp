@@ -38,6 +38,21 @@ QPixmap Background(const QSize& size) {
     return pixmap;
 }
 
+// The user's wording of an error message, as the database gives it.
+std::string WordingOf(const std::string& message) {
+    try {
+        db::Query q("Data_Base");
+        q.SQL().SetText("select velqa.pkg_erro.mensagem_erro(:1) mensagem from dual");
+        q.ParamByName("1").SetAsString(message);
+        q.Open();
+        return q.FieldByName("mensagem").AsString();
+    } catch (const std::exception&) {
+        // The wording needs the database, which is often the very thing that failed (a lost
+        // connection): the error's own message is shown as it stands.
+        return message;
+    }
+}
+
 }  // namespace
 
 TF_Erro::TF_Erro(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
@@ -123,18 +138,30 @@ void TF_Erro::Copiarinformaestcnicas1Click() {
 
 void TF_Erro::Translate(QObject*, const std::exception& E) {
     const std::string message = E.what();
-    if (message.find("CTB_ONLINE") != std::string::npos) {
-        ProcessarInconsistencias();
+    if (message.find("CTB_ONLINE") == std::string::npos) {
+        Show({message});
         return;
     }
+    try {
+        ProcessarInconsistencias();
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& failure) {
+        // Recording or showing the inconsistencies failed: the user learns of both errors, the
+        // accounting one first, since the second only hides it.
+        Show({message, failure.what()});
+    }
+}
+
+void TF_Erro::Show(std::vector<std::string> messages) {
     // An error raised while the dialog is on screen is shown after it, in turn.
-    pending_.push_back(message);
+    pending_.push_back(std::move(messages));
     if (showing_) {
         return;
     }
     showing_ = true;
     while (!pending_.empty()) {
-        const std::string next = pending_.front();
+        const std::vector<std::string> next = pending_.front();
         pending_.pop_front();
         try {
             ShowWording(next);
@@ -147,21 +174,14 @@ void TF_Erro::Translate(QObject*, const std::exception& E) {
     showing_ = false;
 }
 
-void TF_Erro::ShowWording(const std::string& message) {
-    sMensagemTecnica = message;
-    std::string wording;
-    try {
-        db::Query q("Data_Base");
-        q.SQL().SetText("select velqa.pkg_erro.mensagem_erro(:1) mensagem from dual");
-        q.ParamByName("1").SetAsString(message);
-        q.Open();
-        wording = q.FieldByName("mensagem").AsString();
-    } catch (const std::exception&) {
-        // The wording needs the database, which is often the very thing that failed (a lost
-        // connection): the error's own message is shown as it stands.
-        wording = message;
+void TF_Erro::ShowWording(const std::vector<std::string>& messages) {
+    sMensagemTecnica.clear();
+    std::string wordings;
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        sMensagemTecnica += (i == 0 ? "" : "\r\n") + messages[i];
+        wordings += (i == 0 ? "" : "\r\n\r\n") + WordingOf(messages[i]);
     }
-    Memo1->setPlainText(QString::fromStdString(wording));
+    Memo1->setPlainText(QString::fromStdString(wordings));
     exec();
 }
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <exception>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -43,12 +44,15 @@ class TF_Erro : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void ShowWording(const std::string& message);
+    // Shows one error in the dialog, in turn after any already on screen; `messages` are the
+    // error's own message and, when handling it failed, that failure's.
+    void Show(std::vector<std::string> messages);
+    void ShowWording(const std::vector<std::string>& messages);
     // Runs the accounting-inconsistency path of an online-accounting error.
     void ProcessarInconsistencias();
 
     bool showing_ = false;
-    std::deque<std::string> pending_;
+    std::deque<std::vector<std::string>> pending_;
 };
 
 extern TF_Erro* F_Erro;

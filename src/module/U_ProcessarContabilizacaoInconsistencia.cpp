@@ -10,7 +10,7 @@
 #include "database/core/FormatFloat.h"
 #include "database/core/FormatSettings.h"
 #include "database/library/U_RotinasBanco.h"
-#include "framework/grid/DatasetView.h"
+#include "framework/grid/GridView.h"
 #include "framework/grid/NamedColumnsModel.h"
 
 TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
@@ -44,7 +44,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                                                {"DOCUMENTO", "Documento", 146},
                                                {"DESCRICAO", "Descrição", 0}},
                                               this);
-    cxGrid1 = new framework::DatasetView(ClientArea());
+    cxGrid1 = new framework::GridView(ClientArea());
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setModel(model_);
     cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

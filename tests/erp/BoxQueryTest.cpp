@@ -1,4 +1,4 @@
-// The export's box query, as the module runs it: translated from its Oracle text and run on a
+// The export's box queries, as the module runs them: translated from its Oracle text and run on a
 // demo database with the Oracle functions, the ERP routines and the ERP's comma session. Checks
 // the named cases' rows and that the plan reaches the boxes through indexes on real volumes.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "ErpConnection.h"
 #include "SmallDemoDatabase.h"
+#include "erp/Session.h"
 #include "erp/demo/NamedCases.h"
 #include "oracle/Translator.h"
 #include "oracle/functions/Functions.h"
@@ -20,8 +21,8 @@ using erp_test::ErpConnection;
 namespace cases = erp::demo::cases;
 using Row = std::map<std::string, std::string>;  // NULL reads as "~"
 
-std::string MainTableText() {
-    std::ifstream file(std::string(VELQA_SOURCE_DIR) + "/src/export/sql/MainTable.sql");
+std::string BoxQueryText(const std::string& name) {
+    std::ifstream file(std::string(VELQA_SOURCE_DIR) + "/src/export/sql/" + name + ".sql");
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -32,12 +33,17 @@ class ErpBoxQuery : public ::testing::Test {
     void SetUp() override {
         oracle::RegisterFunctions(session.get());
         session.Exec("SELECT velqa__set_nls_parameters()");
+        erp::SetSessionUser(session.get(), "VELQA_GERENTE");  // sees every company
     }
 
-    // Rows of the query for document type "R" or "N" and the document's key, company 0 (all).
-    std::vector<Row> Boxes(const std::string& tipo, std::int64_t key) {
+    // Rows of a box query ("MainTable" or "Q_127") for document type "R" or "N", the
+    // document's key and a company code (0: all the user may see).
+    std::vector<Row> Boxes(const std::string& tipo, std::int64_t key, double company = 0,
+                           const std::string& name = "MainTable") {
+        const std::string text = BoxQueryText(name);
+        const oracle::Translation translation = oracle::Translate(text);
         const std::map<std::string, double> numbers = {
-            {"CODIGO_EMPRESA", 0.0},
+            {"CODIGO_EMPRESA", company},
             {"SEQUENCIAL_ROMANEIO", tipo == "R" ? static_cast<double>(key) : 0.0},
             {"SEQUENCIAL_NOTA_SAIDA", tipo == "N" ? static_cast<double>(key) : 0.0}};
         sqlite3_stmt* st = nullptr;
@@ -82,8 +88,6 @@ class ErpBoxQuery : public ::testing::Test {
 
     ErpConnection session{erp_test::SmallDemoDatabase::Get().path(),
                           ErpConnection::Schema::Existing};
-    std::string text = MainTableText();
-    oracle::Translation translation = oracle::Translate(text);
 };
 
 TEST_F(ErpBoxQuery, LargeManifestNumbersItsRowsAndCutsTheItemNumber) {
@@ -149,7 +153,8 @@ TEST_F(ErpBoxQuery, OrderWithoutManifestGetsTheZeroFileName) {
 // boxes through the indexes: no full scan of boxes, their links, items, orders or invoices.
 TEST_F(ErpBoxQuery, PlanSeeksFromTheDocumentDownToTheBoxes) {
     sqlite3_stmt* st = nullptr;
-    const std::string plan = "EXPLAIN QUERY PLAN " + translation.statements.back();
+    const std::string plan =
+        "EXPLAIN QUERY PLAN " + oracle::Translate(BoxQueryText("MainTable")).statements.back();
     ASSERT_EQ(sqlite3_prepare_v2(session.get(), plan.c_str(), -1, &st, nullptr), SQLITE_OK);
     std::string details;
     while (sqlite3_step(st) == SQLITE_ROW) {
@@ -160,6 +165,38 @@ TEST_F(ErpBoxQuery, PlanSeeksFromTheDocumentDownToTheBoxes) {
         EXPECT_EQ(details.find("SCAN " + std::string(alias) + "\n"), std::string::npos)
             << alias << "\n"
             << details;
+    }
+}
+
+// Company 0 stands for every company the session's user may see, never for the others; a
+// company given by its code must be one the user may see too. Manifest 7 and invoice 10 are
+// company 2's; the user who sees every company gives the reference rows.
+TEST_F(ErpBoxQuery, OnlyCompaniesTheUserMaySee) {
+    const struct {
+        const char* user;
+        const char* tipo;
+        std::int64_t key;
+        double company;
+        bool listed;
+    } checks[] = {
+        {"VELQA_DEMO", "R", cases::kSpecialBoxesManifest, 0, true},   // company 1: allowed
+        {"VELQA_DEMO", "R", cases::kOtherCompanyManifest, 0, false},  // company 2: not allowed
+        {"VELQA_DEMO", "N", cases::kOtherCompanyInvoice, 0, false},
+        {"VELQA_DEMO", "R", cases::kOtherCompanyManifest, 2, false},
+        {"VELQA_FISCAL", "R", cases::kOtherCompanyManifest, 0, true},  // company 2 only
+        {"VELQA_FISCAL", "N", cases::kSpecialBoxesInvoice, 0, false},
+        {"", "R", cases::kSpecialBoxesManifest, 0, false},  // a session without user sees none
+    };
+    for (const char* query : {"MainTable", "Q_127"}) {
+        for (const auto& c : checks) {
+            SCOPED_TRACE(std::string(query) + " " + c.user + " " + c.tipo + std::to_string(c.key));
+            erp::SetSessionUser(session.get(), "VELQA_GERENTE");
+            const auto reference = Boxes(c.tipo, c.key, 0, query);
+            ASSERT_FALSE(reference.empty());
+            erp::SetSessionUser(session.get(), c.user);
+            const auto rows = Boxes(c.tipo, c.key, c.company, query);
+            EXPECT_EQ(rows.size(), c.listed ? reference.size() : 0u);
+        }
     }
 }
 

@@ -11,6 +11,9 @@
 #include "ErpConnection.h"
 #include "SmallDemoDatabase.h"
 #include "TempDirectory.h"
+#include "database/core/Database.h"
+#include "database/core/Query.h"
+#include "erp/EmbeddedEngine.h"
 #include "erp/RolePassword.h"
 #include "erp/Session.h"
 #include "erp/demo/NamedCases.h"
@@ -187,6 +190,38 @@ std::string Digest(const std::string& path) {
     }
     sqlite3_finalize(tables);
     return std::to_string(rows) + ":" + std::to_string(hash);
+}
+
+// The generated file keeps a write-ahead log: while one session holds a lazily read result
+// open (manifest 1's 1,200 boxes, not read to the end), another session writes at once.
+TEST(DemoDatabaseGeneration, AnOpenResultLetsAnotherSessionWrite) {
+    const erp_test::TempDirectory dir;
+    const std::string path = dir.File("demo.db");
+    SmallDemoDatabase::Write(path, erp_test::kSmallDemoSeed);
+    db::Database database("Data_Base", erp::MakeEmbeddedEngine());
+    database.SetParams(
+        db::ParameterList::FromText("SERVER NAME=" + path + "\nUSER NAME=VELQA_GERENTE"));
+    db::Query boxes("Data_Base");
+    std::ifstream text(std::string(VELQA_SOURCE_DIR) + "/src/export/sql/MainTable.sql");
+    std::stringstream sql;
+    sql << text.rdbuf();
+    boxes.SQL().SetText(sql.str());
+    boxes.ParamByName("CODIGO_EMPRESA").SetAsFloat(0);
+    boxes.ParamByName("TIPO").SetAsString("R");
+    boxes.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(cases::kLargeManifest);
+    boxes.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(0);
+    boxes.Open();
+    boxes.FetchMore(100);
+    ASSERT_FALSE(boxes.FetchedAll());
+
+    ErpConnection other(path, ErpConnection::Schema::Existing);
+    EXPECT_EQ(other.Text("PRAGMA journal_mode"), "wal");
+    sqlite3_busy_timeout(other.get(), 100);
+    EXPECT_EQ(other.Error("UPDATE VELQA_VEN__ROMANEIO SET PLACA_VEICULO = 'XYZ9A87'"
+                          " WHERE SEQUENCIAL_ROMANEIO = " +
+                          N(cases::kLargeManifest)),
+              "");
+    EXPECT_EQ(boxes.RecordCount(), cases::kLargeManifestBoxes);
 }
 
 TEST(DemoDatabaseGeneration, SameSeedSameRowsOtherSeedOtherRows) {

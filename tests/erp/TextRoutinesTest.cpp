@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ErpConnection.h"
+#include "database/engines/sqlite/SqliteMessages.h"
 #include "erp/ErrorWording.h"
 
 namespace {
@@ -56,12 +57,31 @@ TEST_F(ErpErrorWording, WordsEachKindOfOracleAndSqliteError) {
         "A conexão com o banco de dados foi perdida. Feche o sistema e entre novamente.";
     const std::string denied = "Usuário sem permissão para executar esta operação.";
     const std::string missing = "Existem campos obrigatórios não preenchidos.";
+    const std::string locked =
+        "O registro está sendo alterado por outro usuário. Aguarde e tente novamente.";
+    // SQLite's message as the product's database layer words it.
+    const auto product = [](const char* sqlite, int code) {
+        return db::SqliteErrorText(sqlite, code);
+    };
     struct Case {
-        const char* message;
+        std::string message;
         std::string expected;
     };
     const Case cases[] = {
         {"ORA-00001: unique constraint (VELQA_MAT.PK_NOTA_SAIDA) violated", duplicate},
+        {product("UNIQUE constraint failed: VELQA_FIS__EMPRESA.CODIGO_EMPRESA", 1555), duplicate},
+        {product("NOT NULL constraint failed: VELQA_FIS__EMPRESA.RAZAO_SOCIAL", 1299), missing},
+        {product("FOREIGN KEY constraint failed", 787),
+         "Não foi possível concluir a operação: existem informações relacionadas que a "
+         "impedem."},
+        {product("unable to open database file", 14), lost},
+        {product("attempt to write a readonly database", 8), denied},
+        {product("access to VELQA_FIS__EMPRESA.CGC is prohibited", 23), denied},
+        {product("no such table: VELQA_FIS__EMPRESA", 1),
+         "Tabela ou visão inexistente, ou sem permissão de acesso. Verifique a instalação do "
+         "sistema."},
+        {product("database is locked", 5), locked},
+        {product("database is locked", 1), locked},  // as a routine's own statement reports it
         {"UNIQUE constraint failed: VELQA_FIS__EMPRESA.CODIGO_EMPRESA", duplicate},
         {"ORA-02291: integrity constraint (VELQA_VEN.FK_PEDIDO) violated - parent key not found",
          "Não foi possível gravar: uma informação relacionada a este registro não está "
@@ -82,8 +102,7 @@ TEST_F(ErpErrorWording, WordsEachKindOfOracleAndSqliteError) {
         {"ORA-01722: invalid number", "Valor numérico inválido."},
         {"ORA-01861: literal does not match format string",
          "Data inválida. Informe a data no formato dd/mm/aaaa."},
-        {"database is locked",
-         "O registro está sendo alterado por outro usuário. Aguarde e tente novamente."},
+        {"database is locked", locked},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Word(c.message), c.expected) << c.message;

@@ -142,7 +142,8 @@ TEST_F(ExportScreenFile, MissingFolderWritesNothing) {
     Click(screen->SpeedButton2);
     EXPECT_TRUE(dialogs.AllShown());  // and no success message
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("No such file or directory"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0], "Não foi possível criar o arquivo " + out.string() +
+                             ": pasta ou arquivo inexistente");
     EXPECT_FALSE(fs::exists(out));
     EXPECT_EQ(GridRows(), 10);
     EXPECT_EQ(screen->Gauge1->value(), 0);

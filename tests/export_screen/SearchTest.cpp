@@ -1,5 +1,6 @@
 // "&Localizar": the period check with its three messages, the missing number of each type, the
-// boxes of a manifest or an invoice in the grid, and a search that finds none.
+// boxes of a manifest or an invoice in the grid, a search that finds none, and "< Todas >".
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 
@@ -72,6 +73,20 @@ TEST_F(ExportScreenSearch, NumberMissing) {
     EXPECT_TRUE(dialogs.AllShown());
     EXPECT_EQ(GridRows(), 0);
     EXPECT_TRUE(errors.empty());
+}
+
+// An invoice number typed and the box not left yet has no invoice key: the search fails on the
+// key's conversion, in Portuguese, and searches nothing.
+TEST_F(ExportScreenSearch, InvoiceNumberNotYetResolvedFailsOnItsKey) {
+    Click(screen->ckbPeriodo);
+    Click(screen->rdgTipoNotas);
+    TypeOver(screen->edtNota, "1006");
+    Click(screen->SpeedButton1);
+    EXPECT_EQ(errors,
+              std::vector<std::string>{
+                  "Não foi possível converter o valor do tipo (Nulo) para o tipo (Número)"});
+    EXPECT_EQ(GridRows(), 0);
+    EXPECT_FALSE(screen->MainTable.Active());
 }
 
 // Manifest 3 and its only invoice list the same ten rows (box 1 comes from two carcass quarters).
@@ -153,6 +168,35 @@ TEST_F(ExportScreenSearch, NoBoxesLeavesTheGridEmpty) {
     Click(screen->SpeedButton1);
     EXPECT_TRUE(dialogs.AllShown());
     EXPECT_EQ(GridRows(), 0);
+    EXPECT_TRUE(errors.empty());
+}
+
+// "< Todas >" (code 0) searches the companies the user may see, not every company: the demo user
+// sees companies 1 and 3, so company 2's manifest 7 finds nothing, also when the session's
+// company is one the user may not see and the company box stays empty.
+TEST_F(ExportScreenSearch, AllCompaniesMeansThoseTheUserMaySee) {
+    Click(screen->ckbPeriodo);
+    const auto search = [this](const char* manifest, int rows) {
+        SCOPED_TRACE(manifest);
+        // The resolving statement keeps the code as given: with 0 it finds no manifest.
+        dialogs.ExpectMessage(MessageType::Warning, "Romaneio inválido ou não cadastrado.");
+        if (rows == 0) {
+            dialogs.ExpectMessage(MessageType::Warning, kNoBoxes);
+        }
+        SearchManifest(manifest);
+        EXPECT_TRUE(dialogs.AllShown());
+        EXPECT_EQ(GridRows(), rows);
+    };
+    SelectCompany(0);
+    search("3", 10);
+    search("7", 0);
+
+    screen->hide();
+    dataModule->SetEmpresa(2);
+    ShowScreen();
+    ASSERT_EQ(screen->cmbEmpresa->currentIndex(), -1);
+    EXPECT_EQ(screen->CodigoEmpresa(), 0);
+    search("7", 0);
     EXPECT_TRUE(errors.empty());
 }
 

@@ -41,7 +41,8 @@ TEST_F(ErrorDialog, DatabaseErrorsAreWordedAndKeptAsTechnicalMessage) {
         Exec("insert into VELQA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) values (1, 'x')");
     });
     EXPECT_EQ(wording, "Registro já cadastrado. Não é permitido gravar informações repetidas.");
-    EXPECT_NE(F_Erro->sMensagemTecnica.find("UNIQUE constraint failed"), std::string::npos);
+    EXPECT_EQ(F_Erro->sMensagemTecnica,
+              "violação de chave única: VELQA_FIS__EMPRESA.CODIGO_EMPRESA (erro 1555 do SQLite)");
 
     // A second error replaces the first; the copy carries the shown wording and its own message.
     ShownWording([] { throw std::runtime_error("segundo erro ctb_online em minúsculas"); });
@@ -134,18 +135,51 @@ TEST_F(ErrorDialog, AFailingStepStillReleasesTheScreenAndCleansUp) {
         std::exception);
     auto* db = static_cast<sqlite3*>(DataModule_Library->Database1.Handle());
     sqlite3_set_authorizer(db, DenyReadingInconsistencies, nullptr);
-    // The screen's creation fails first (its own error, worded in the error dialog), then the
-    // path's reopening fails and that error is shown plainly, after the clean-up ran.
-    ModalDriver driver(
-        [](QWidget& dialog) { dialog.findChild<QPushButton*>("SpeedButton1")->click(); });
-    dialogs.ExpectMessage(
-        framework::MessageType::Error,
-        "access to VELQA_FIS__INCONSISTENCIA_CONTABILIZACAO.CODIGO_EMPRESA is prohibited "
-        "(SQLite error 23)");
+    // The screen's creation fails first (its own error, in the error dialog), then the path's
+    // reopening fails: after the clean-up ran, the dialog shows that failure with the
+    // accounting error it hid.
+    std::vector<std::string> technical;
+    std::unique_ptr<ModalDriver> second;
+    ModalDriver first([&](QWidget& dialog) {
+        technical.push_back(F_Erro->sMensagemTecnica);
+        second = std::make_unique<ModalDriver>([&](QWidget& again) {
+            technical.push_back(F_Erro->sMensagemTecnica);
+            again.findChild<QPushButton*>("SpeedButton1")->click();
+        });
+        dialog.findChild<QPushButton*>("SpeedButton1")->click();
+    });
     framework::Guarded([] { throw std::runtime_error("ORA-20900: CTB_ONLINE - falhou"); });
     sqlite3_set_authorizer(db, nullptr, nullptr);
     EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
     EXPECT_EQ(Inconsistencies(), 0);
+    ASSERT_EQ(technical.size(), 2u);
+    EXPECT_EQ(technical[1].rfind("ORA-20900: CTB_ONLINE - falhou\r\n", 0), 0u) << technical[1];
+    EXPECT_NE(technical[1].find("VELQA_FIS__INCONSISTENCIA_CONTABILIZACAO"), std::string::npos);
+    EXPECT_TRUE(dialogs.messages.empty());  // nothing in a plain message box
+}
+
+// When recording the inconsistencies fails, the user is told of both errors in the error
+// dialog: the accounting error's wording first, then the failure's.
+TEST_F(ErrorDialog, AFailedRecordingShowsTheAccountingErrorToo) {
+    StartModule();
+    RawExec("DROP TABLE VELQA_FIS__INCONSISTENCIA_CONTABILIZACAO");
+    const std::string wording = ShownWording(
+        [] { throw std::runtime_error("ORA-20900: CTB_ONLINE - Conta contábil não cadastrada"); });
+    EXPECT_EQ(wording,
+              "CTB_ONLINE - Conta contábil não cadastrada\n\n"
+              "Tabela ou visão inexistente, ou sem permissão de acesso. Verifique a instalação do "
+              "sistema.");
+    F_Erro->findChild<QAction*>("Copiarinformaestcnicas1")->trigger();
+    EXPECT_NE(dialogs.clipboard.find("****** Mensagem Técnica ******\r\n"
+                                     "ORA-20900: CTB_ONLINE - Conta contábil não cadastrada\r\n"),
+              std::string::npos)
+        << dialogs.clipboard;
+    EXPECT_NE(
+        dialogs.clipboard.find(
+            "tabela inexistente: VELQA_FIS__INCONSISTENCIA_CONTABILIZACAO (erro 1 do SQLite)"),
+        std::string::npos)
+        << dialogs.clipboard;
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 }  // namespace

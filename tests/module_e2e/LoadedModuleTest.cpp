@@ -8,15 +8,18 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QVariant>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "HostSession.h"
+#include "HostWindow.h"
 #include "ModuleLoader.h"
 #include "ScriptedDialogs.h"
 #include "database/core/Query.h"
@@ -78,9 +81,10 @@ class LoadedModule : public ::testing::Test {
         sqlite3_finalize(st);
         return now;
     }
-    int HandOverRows() {
+    int HandOverRows() { return Count("VELQA__VELQA_SESSION"); }
+    int Count(const std::string& table) {
         sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(session_->Handle(), "SELECT COUNT(*) FROM VELQA__VELQA_SESSION", -1, &st,
+        sqlite3_prepare_v2(session_->Handle(), ("SELECT COUNT(*) FROM " + table).c_str(), -1, &st,
                            nullptr);
         sqlite3_step(st);
         const int rows = sqlite3_column_int(st, 0);
@@ -309,6 +313,99 @@ TEST_F(LoadedModule, AFailedStartUpReachesEveryEntryPoint) {
 
 TEST_F(LoadedModule, AnInvalidHandleReachesTheHost) {
     EXPECT_THROW(module_->DBSync(nullptr), std::exception);
+}
+
+// DBSync puts Qt's own texts in the host's language on the running application (the host's),
+// and LibExit takes them off again.
+TEST_F(LoadedModule, QtsOwnTextsFollowTheHandedOverLanguageUntilLibExit) {
+    const auto saveAs = [] { return QCoreApplication::translate("QFileDialog", "Save As"); };
+    const std::pair<const char*, const char*> languages[] = {
+        {"1", "Salvar como"}, {"2", "Guardar como"}, {"3", "Save As"}, {"1", "Salvar como"}};
+    for (const auto& [language, title] : languages) {
+        Synchronise(language);
+        EXPECT_EQ(saveAs(), QString::fromUtf8(title)) << language;
+    }
+    EXPECT_EQ(QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText), "Enter");
+    module_->LibExit();
+    EXPECT_EQ(saveAs(), "Save As");
+    EXPECT_EQ(QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText), "Return");
+}
+
+// The demo host's window, shown and active.
+class DemoHost : public LoadedModule {
+  protected:
+    void ShowHostWindow() {
+        window_ = std::make_unique<HostWindow>(*module_, *session_, QString::fromStdString(file_));
+        window_->show();
+        QApplication::setActiveWindow(window_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    }
+    // Demonstração → Provocar falha da contabilização on-line, by the keyboard.
+    void ProvokeAccountingFailure() {
+        QTest::keyClick(window_.get(), Qt::Key_D, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_P);
+    }
+    void TearDown() override {
+        window_.reset();
+        LoadedModule::TearDown();
+    }
+
+    std::unique_ptr<HostWindow> window_;
+};
+
+// The host provokes the online accounting's failure on its own session; the error dialog the
+// module offers on the application object takes the host's error as its own: it records the
+// inconsistency, shows it in the inconsistency screen and clears it again.
+TEST_F(DemoHost, TheAccountingFailureOpensTheInconsistencyScreen) {
+    Synchronise("1");
+    ShowHostWindow();
+    int shownRows = -1;
+    testing_support::ModalDriver driver([&](QWidget& screen) {
+        EXPECT_EQ(screen.objectName(), "F_ProcessarContabilizacaoInconsistencia");
+        if (auto* grid = screen.findChild<QTableView*>("cxGrid1")) {
+            shownRows = grid->model()->rowCount();
+        }
+        screen.close();
+    });
+    ProvokeAccountingFailure();
+    EXPECT_TRUE(driver.Ran());
+    EXPECT_EQ(shownRows, 1);
+    EXPECT_EQ(Count("VELQA_FIS__INCONSISTENCIA_CONTABILIZACAO"), 0);  // cleared again
+    EXPECT_TRUE(dialogs_.messages.empty());
+    module_->LibExit();
+    EXPECT_FALSE(qApp->property("velqaExceptionHandler").isValid());  // withdrawn with the dialog
+}
+
+// Another session holds the database's write lock: recording the inconsistencies waits as long
+// as the host's session waits, then the error dialog, not a plain message box, tells of both
+// errors in Portuguese.
+TEST_F(DemoHost, ALockedDatabaseReachesTheErrorDialog) {
+    sqlite3_busy_timeout(session_->Handle(), 300);
+    Synchronise("1");
+    sqlite3* other = nullptr;
+    sqlite3_open(file_.c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ShowHostWindow();
+    std::string shown;
+    testing_support::ModalDriver driver([&](QWidget& dialog) {
+        EXPECT_EQ(dialog.objectName(), "F_Erro");
+        shown = dialog.findChild<QPlainTextEdit*>("Memo1")->toPlainText().toStdString();
+        dialog.findChild<QAbstractButton*>("SpeedButton1")->click();
+    });
+    ProvokeAccountingFailure();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(driver.Ran());
+    EXPECT_EQ(shown.rfind("CTB_ONLINE - Inconsistências na contabilização on-line", 0), 0u)
+        << shown;
+    EXPECT_NE(shown.find("\n\nO registro está sendo alterado por outro usuário. Aguarde e tente "
+                         "novamente."),
+              std::string::npos)
+        << shown;
+    EXPECT_TRUE(dialogs_.messages.empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the waiting cursor is gone
 }
 
 }  // namespace

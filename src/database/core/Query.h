@@ -75,6 +75,9 @@ class Query {
     int FetchedCount() const { return static_cast<int>(rows_.size()); }
     bool FetchedAll() const { return fetchedAll_; }
     void FetchMore(int count);
+    // True while the rows not fetched yet keep a read transaction of the connection open (see
+    // Statement::HoldsReadTransaction); fetching the last row ends it.
+    bool HoldsReadTransaction() const { return cursor_ && cursor_->HoldsReadTransaction(); }
     const Variant& ValueAt(int row, int column) const;
 
     // The value of a column at the current row (the edit buffer while editing).

@@ -15,21 +15,21 @@ namespace db {
 const char* VariantTypeName(VariantType t) {
     switch (t) {
         case VariantType::Null:
-            return "Null";
+            return "Nulo";
         case VariantType::Int32:
-            return "Integer";
+            return "Inteiro";
         case VariantType::Int64:
-            return "Int64";
+            return "Inteiro longo";
         case VariantType::Double:
-            return "Double";
+            return "Número";
         case VariantType::Text:
-            return "String";
+            return "Texto";
         case VariantType::DateTime:
-            return "Date";
+            return "Data";
         case VariantType::Bool:
-            return "Boolean";
+            return "Lógico";
     }
-    return "Unknown";
+    return "Desconhecido";
 }
 
 std::string ShortestDecimal(double v, char decimalSeparator) {
@@ -50,8 +50,8 @@ std::string ShortestDecimal(double v, char decimalSeparator) {
 }
 
 void Variant::Fail(VariantType target) const {
-    throw ConversionError(std::string("Could not convert variant of type (") +
-                          VariantTypeName(Type()) + ") into type (" + VariantTypeName(target) +
+    throw ConversionError(std::string("Não foi possível converter o valor do tipo (") +
+                          VariantTypeName(Type()) + ") para o tipo (" + VariantTypeName(target) +
                           ")");
 }
 

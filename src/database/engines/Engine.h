@@ -28,6 +28,10 @@ class Statement {
     virtual int ColumnCount() const = 0;
     virtual const ColumnInfo& Column(int index) const = 0;
     virtual Variant Value(int index) const = 0;
+    // Whether a cursor whose rows are not all read holds a read transaction of its connection
+    // (SQLite): until it is done, every statement of that connection reads the snapshot of the
+    // cursor's start, and a rollback-journal database keeps out other sessions' writes.
+    virtual bool HoldsReadTransaction() const { return false; }
 };
 
 class Connection {

@@ -71,7 +71,9 @@ void WriteDemoDatabase(const std::string& path, const DemoOptions& options) {
                     "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF;"
                     " PRAGMA cache_size = -131072");
             FillDemoDatabase(connection.db, options);
-            Execute(connection.db, "PRAGMA journal_mode = DELETE");
+            // Write-ahead logging, kept in the file: a session reading a result never blocks
+            // another session's writes, nor the reverse.
+            Execute(connection.db, "PRAGMA journal_mode = WAL");
         }
         std::filesystem::rename(building, target);
     } catch (...) {

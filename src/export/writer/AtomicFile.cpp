@@ -15,6 +15,8 @@
 #include <random>
 #include <vector>
 
+#include "export/writer/SystemErrorText.h"
+
 namespace exporter {
 namespace {
 
@@ -69,7 +71,7 @@ std::string FollowLinks(std::string path) {
         const fs::path link(std::string(buffer.data(), static_cast<std::size_t>(n)));
         path = link.is_absolute() ? link.string() : (fs::path(path).parent_path() / link).string();
     }
-    throw FileError("Cannot create file " + path + ": " + std::strerror(ELOOP));
+    throw FileError("Não foi possível criar o arquivo " + path + ": " + SystemErrorText(ELOOP));
 }
 
 // A short hidden name: whatever the target's length, the temporary name fits the folder.
@@ -115,7 +117,7 @@ AtomicFile::AtomicFile(std::string target, Existing existing) : existing_(existi
         }
     }
     if (fd < 0) {
-        Fail("Cannot create file", errno);
+        Fail("Não foi possível criar o arquivo", errno);
     }
     // A replaced file keeps its permissions and, where the process may, its owner; a new one
     // gets what a new file normally has.
@@ -132,7 +134,7 @@ AtomicFile::AtomicFile(std::string target, Existing existing) : existing_(existi
     if (file_ == nullptr) {
         const int error = errno;
         close(fd);
-        Fail("Cannot create file", error);
+        Fail("Não foi possível criar o arquivo", error);
     }
 }
 
@@ -154,27 +156,27 @@ void AtomicFile::CheckTarget() const {
         if (errno == ENOENT) {
             return;  // a new file
         }
-        Fail("Cannot create file", errno);
+        Fail("Não foi possível criar o arquivo", errno);
     }
     if (!S_ISREG(st.st_mode)) {
-        throw FileError("Cannot replace " + target_ + ": not a regular file");
+        throw FileError("Não foi possível substituir " + target_ + ": não é um arquivo comum");
     }
     if (existing_ == Existing::Refuse) {
-        Fail("Cannot create file", EEXIST);
+        Fail("Não foi possível criar o arquivo", EEXIST);
     }
     // A file nobody may write is write-protected for this export too, whoever runs it.
     if ((st.st_mode & 0222) == 0 || access(target_.c_str(), W_OK) != 0) {
-        Fail("Cannot replace file", EACCES);
+        Fail("Não foi possível substituir o arquivo", EACCES);
     }
 }
 
 void AtomicFile::Fail(const std::string& what, int error) const {
-    throw FileError(what + " " + target_ + ": " + std::strerror(error));
+    throw FileError(what + " " + target_ + ": " + SystemErrorText(error));
 }
 
 void AtomicFile::Write(std::string_view bytes) {
     if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
-        Fail("Error writing file", errno);
+        Fail("Erro ao gravar o arquivo", errno);
     }
 }
 
@@ -188,7 +190,7 @@ void AtomicFile::LinkTemporary() {
             return;
         }
         if (errno != EEXIST) {
-            Fail("Cannot replace file", errno);
+            Fail("Não foi possível substituir o arquivo", errno);
         }
     }
 }
@@ -201,23 +203,23 @@ void AtomicFile::MoveIntoPlace() {
             return;
         }
         if (errno != EINVAL && errno != ENOSYS) {
-            Fail("Cannot create file", errno);
+            Fail("Não foi possível criar o arquivo", errno);
         }
         if (link(temporary_.c_str(), target_.c_str()) != 0) {
-            Fail("Cannot create file", errno);
+            Fail("Não foi possível criar o arquivo", errno);
         }
         unlink(temporary_.c_str());
         return;
     }
     CheckTarget();  // what is there now, not what was there when the writing began
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        Fail("Cannot replace file", errno);
+        Fail("Não foi possível substituir o arquivo", errno);
     }
 }
 
 void AtomicFile::Commit() {
     if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0) {
-        Fail("Error writing file", errno);
+        Fail("Erro ao gravar o arquivo", errno);
     }
     {
         // The file has a name of its own only from here to its final name.
@@ -225,7 +227,7 @@ void AtomicFile::Commit() {
         if (unnamed_ && existing_ == Existing::Refuse) {
             const std::string self = "/proc/self/fd/" + std::to_string(fileno(file_));
             if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-                Fail("Cannot create file", errno);
+                Fail("Não foi possível criar o arquivo", errno);
             }
         } else {
             if (unnamed_) {

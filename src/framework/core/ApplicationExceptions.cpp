@@ -1,6 +1,8 @@
 // The installed handler, and the plain message box that stands in before and behind it.
 #include "framework/core/ApplicationExceptions.h"
 
+#include <QCoreApplication>
+#include <QVariant>
 #include <stdexcept>
 
 #include "framework/core/EAbort.h"
@@ -22,10 +24,23 @@ void ShowPlain(const std::exception& e) noexcept {
     }
 }
 
+// What the host calls with the message of an error of its own.
+void HandleHostError(const char* message) noexcept {
+    HandleException(std::runtime_error(message != nullptr ? message : ""));
+}
+
+constexpr const char* kHostProperty = "velqaExceptionHandler";
+
 }  // namespace
 
 void SetExceptionHandler(ExceptionHandler handler) {
     Installed() = std::move(handler);
+    if (auto* app = QCoreApplication::instance()) {
+        app->setProperty(kHostProperty,
+                         Installed()
+                             ? QVariant::fromValue(reinterpret_cast<quintptr>(&HandleHostError))
+                             : QVariant());
+    }
 }
 
 void HandleException(const std::exception& e) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "database/core/DateTime.h"
+#include "framework/dialogs/NameOnlyIconProvider.h"
 
 namespace framework {
 namespace {
@@ -83,6 +84,8 @@ Answer QtDialogService::Message(MessageType type, const std::string& text, Butto
 
 std::optional<std::string> QtDialogService::SaveFile(const SaveFileRequest& request) {
     QFileDialog dialog(DialogParent(), QString::fromStdString(request.title));
+    NameOnlyIconProvider icons;  // the folder's files are never opened
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDirectory(QString::fromStdString(request.initialDir));
     // Filters first: choosing a filter rewrites the suffix of the name already in the box

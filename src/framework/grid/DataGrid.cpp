@@ -8,7 +8,7 @@
 namespace framework {
 
 DataGrid::DataGrid(db::Query& query, QWidget* parent, DatasetModel* model)
-    : DatasetView(parent), model_(model ? model : new DatasetModel(query, this)) {
+    : GridView(parent), model_(model ? model : new DatasetModel(query, this)) {
     model_->setParent(this);
     setModel(model_);
     setEditTriggers(NoEditTriggers);

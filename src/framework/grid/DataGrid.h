@@ -5,11 +5,11 @@
 
 #include "database/core/Query.h"
 #include "framework/grid/DatasetModel.h"
-#include "framework/grid/DatasetView.h"
+#include "framework/grid/GridView.h"
 
 namespace framework {
 
-class DataGrid : public DatasetView {
+class DataGrid : public GridView {
     Q_OBJECT
 
   public:

@@ -1,12 +1,17 @@
 // Lazy rows, display texts and headers of a query's grid.
 #include "framework/grid/DatasetModel.h"
 
+#include <QElapsedTimer>
+
 #include "framework/core/Guard.h"
 
 namespace framework {
 
 DatasetModel::DatasetModel(db::Query& query, QObject* parent)
-    : QAbstractTableModel(parent), query_(query) {}
+    : QAbstractTableModel(parent), query_(query) {
+    idleRead_.setSingleShot(true);
+    connect(&idleRead_, &QTimer::timeout, this, [this] { ReadIdleSlice(); });
+}
 
 std::vector<int> DatasetModel::ColumnFields() const {
     std::vector<int> columns;
@@ -25,6 +30,31 @@ void DatasetModel::Reset() {
     columns_ = ColumnFields();
     rows_ = query_.Active() ? query_.FetchedCount() : 0;
     endResetModel();
+    ScheduleIdleSlice();
+}
+
+void DatasetModel::ScheduleIdleSlice() {
+    if (query_.Active() && query_.HoldsReadTransaction()) {
+        idleRead_.start(0);
+    }
+}
+
+void DatasetModel::ReadIdleSlice() {
+    if (!query_.Active() || !query_.HoldsReadTransaction()) {
+        return;
+    }
+    QElapsedTimer slice;
+    slice.start();
+    // A database error is shown once; the rows read so far stay, and scrolling reads on.
+    const bool read = Guarded([&] {
+        while (!query_.FetchedAll() && slice.elapsed() < kIdleSliceMs) {
+            query_.FetchMore(kFetchBatch);
+        }
+    });
+    SyncRows();
+    if (read) {
+        ScheduleIdleSlice();
+    }
 }
 
 void DatasetModel::SyncRows() {

@@ -1,9 +1,12 @@
 // A table model over a query's row cache: rows come in as the view scrolls to them (the query
 // fetches from its cursor on demand), cells show the fields' display texts, headers their display
-// labels, and fields with Visible off are left out.
+// labels, and fields with Visible off are left out. A cursor that holds its connection's read
+// transaction is read to its end in slices while the application is idle, so that an open grid
+// does not keep other sessions' writes out, nor its own connection on an old snapshot.
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QTimer>
 #include <vector>
 
 #include "database/core/Query.h"
@@ -16,6 +19,8 @@ class DatasetModel : public QAbstractTableModel {
   public:
     // Rows taken from the query's cursor each time the view reaches the last one.
     static constexpr int kFetchBatch = 256;
+    // How long one idle slice reads rows before the application gets its events back.
+    static constexpr int kIdleSliceMs = 20;
 
     explicit DatasetModel(db::Query& query, QObject* parent = nullptr);
 
@@ -44,9 +49,14 @@ class DatasetModel : public QAbstractTableModel {
     const db::Variant* ValueAt(int row, int column) const;
 
   private:
+    // Reads rows for one slice and schedules the next until the cursor is done.
+    void ReadIdleSlice();
+    void ScheduleIdleSlice();
+
     db::Query& query_;
     std::vector<int> columns_;
     int rows_ = 0;
+    QTimer idleRead_;
 };
 
 }  // namespace framework

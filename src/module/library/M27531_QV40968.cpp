@@ -30,6 +30,7 @@ using framework::TF_PesquisaGlobal5Report;
 #include "module/DeploymentEngine.h"
 #include "module/LanguageParameter.h"
 #include "module/ModuleApplication.h"
+#include "module/QtTranslations.h"
 #include "module/U_Erro.h"
 
 #define VELQA_EXPORT extern "C" __attribute__((visibility("default")))
@@ -90,6 +91,7 @@ __attribute__((constructor)) void ModuleStartup() {
 
 // Whatever LibExit did not release goes with the library.
 __attribute__((destructor)) void ModuleUnload() {
+    ModuleQtTranslations().Remove();
     framework::SetExceptionHandler(nullptr);
     delete DataModule_Library;
     DataModule_Library = nullptr;
@@ -119,6 +121,7 @@ VELQA_EXPORT void DBSync(void* /*ignored*/, void* handle, void* /*ignored*/) {
     database.AdoptHandle(handle);
     DataModule_Library->siLangDispatcher_Main.SetActiveLanguage(
         LanguageNumber(database.Params().Value("LANGUAGE")));
+    ModuleQtTranslations().Apply(DataModule_Library->siLangDispatcher_Main.ActiveLanguage());
 }
 
 VELQA_EXPORT void Ex_F_ExpotarEtiquetasExpedidas(void* /*ignored*/, bool modal) {
@@ -143,6 +146,7 @@ VELQA_EXPORT void Ex_F_ExpotarEtiquetasExpedidas(void* /*ignored*/, bool modal) 
 }
 
 VELQA_EXPORT void LibExit() {
+    ModuleQtTranslations().Remove();
     Release(F_PesquisaGlobal);
     Release(F_PesquisaGlobal2);
     Release(F_PesquisaGlobal5);

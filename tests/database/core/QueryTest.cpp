@@ -212,15 +212,14 @@ TEST_F(QueryTest, CachedEditsNeverReachTheDatabase) {
     EXPECT_EQ(check.Fields(0).AsString(), "CX0002");
 }
 
-TEST_F(QueryTest, EngineErrorsCarryTheEngineMessage) {
+TEST_F(QueryTest, EngineErrorsCarryTheEngineMessageInPortuguese) {
     Query q;
     q.SQL().SetText("SELECT * FROM caixa_inexistente");
     try {
         q.Open();
         ADD_FAILURE();
     } catch (const DatabaseError& e) {
-        EXPECT_NE(std::string(e.what()).find("no such table: caixa_inexistente"), std::string::npos)
-            << e.what();
+        EXPECT_STREQ(e.what(), "tabela inexistente: caixa_inexistente (erro 1 do SQLite)");
         EXPECT_EQ(e.code(), 1);
     }
     EXPECT_FALSE(q.Active());
@@ -231,7 +230,7 @@ TEST_F(QueryTest, EngineErrorsCarryTheEngineMessage) {
         insert.ExecSQL();
         ADD_FAILURE();
     } catch (const DatabaseError& e) {
-        EXPECT_NE(std::string(e.what()).find("UNIQUE constraint failed"), std::string::npos);
+        EXPECT_STREQ(e.what(), "violação de chave única: caixa.id (erro 1555 do SQLite)");
         EXPECT_EQ(e.code(), 1555);  // SQLITE_CONSTRAINT_PRIMARYKEY
     }
 }

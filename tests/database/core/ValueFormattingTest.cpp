@@ -58,10 +58,11 @@ TEST_F(BrazilianFormats, VariantToNumberAndDate) {
         Variant value;
         const char* message;
     } failures[] = {
-        {Variant(), "Could not convert variant of type (Null) into type (Double)"},
-        {Variant("abc"), "Could not convert variant of type (String) into type (Double)"},
-        {Variant("53.5"), "Could not convert variant of type (String) into type (Double)"},
-        {Variant(""), "Could not convert variant of type (String) into type (Double)"},
+        {Variant(), "Não foi possível converter o valor do tipo (Nulo) para o tipo (Número)"},
+        {Variant("abc"), "Não foi possível converter o valor do tipo (Texto) para o tipo (Número)"},
+        {Variant("53.5"),
+         "Não foi possível converter o valor do tipo (Texto) para o tipo (Número)"},
+        {Variant(""), "Não foi possível converter o valor do tipo (Texto) para o tipo (Número)"},
     };
     for (const auto& f : failures) {
         try {

@@ -117,13 +117,14 @@ TEST_F(AtomicFileTest, DiskFullPartWayFailsAndKeepsThePreviousFile) {
     ExpectOnlyTarget();
 }
 
-TEST_F(AtomicFileTest, MissingFolderIsRefusedAtOnce) {
+TEST_F(AtomicFileTest, MissingFolderIsRefusedAtOnceInPortuguese) {
+    const std::string target = (dir_ / "no-such-folder" / "x.TXT").string();
     try {
-        AtomicFile file((dir_ / "no-such-folder" / "x.TXT").string());
+        AtomicFile file(target);
         ADD_FAILURE() << "created a file in a missing folder";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("No such file or directory"), std::string::npos)
-            << e.what();
+        EXPECT_EQ(std::string(e.what()),
+                  "Não foi possível criar o arquivo " + target + ": pasta ou arquivo inexistente");
     }
 }
 

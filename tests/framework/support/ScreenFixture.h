@@ -53,6 +53,9 @@ class ScreenFixture : public ::testing::Test {
         QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     }
 
+    // The database file behind "Data_Base", for other sessions of the tests' own.
+    const std::string& DatabaseFile() const { return file_.path(); }
+
     ScriptedDialogs dialogs;
     // Errors that reached the application's handler (shown by the error dialog in the product).
     std::vector<std::string> errors;

@@ -138,13 +138,16 @@ TEST_F(Execution, DateColumnsKeepTheirDeclaredTypeThroughViews) {
 // the boxes through indexes: no full scan of the boxes or their links to order items.
 TEST_F(Execution, BoxQueryStartsFromTheDocument) {
     Exec(testing::ReadTestFile("translator/box_schema.sql"));
-    ASSERT_EQ(sqlite3_create_function(
-                  db_, "velqa__so_numero", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                  [](sqlite3_context* ctx, int, sqlite3_value** argv) {
-                      sqlite3_result_value(ctx, argv[0]);
-                  },
-                  nullptr, nullptr),
-              SQLITE_OK);
+    // The ERP functions the statements call, as stand-ins that return their argument.
+    for (const char* function : {"velqa__so_numero", "velqa__permissao_empresa"}) {
+        ASSERT_EQ(sqlite3_create_function(
+                      db_, function, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                      [](sqlite3_context* ctx, int, sqlite3_value** argv) {
+                          sqlite3_result_value(ctx, argv[0]);
+                      },
+                      nullptr, nullptr),
+                  SQLITE_OK);
+    }
     for (const char* name : {"MainTable", "Q_127"}) {
         const Translation t = Translate(testing::ReadBoxQuery(name));
         sqlite3_stmt* st = nullptr;

@@ -36,7 +36,10 @@ class HeadlessExport : public ::testing::Test {
             (dir_ / "demo.db").string(),
             {.boxes = 2000, .seed = 27531, .rolePassword = "senha-do-teste"});
     }
-    static void TearDownTestSuite() { fs::remove_all(dir_); }
+    static void TearDownTestSuite() {
+        unsetenv("VELQA_USER");
+        fs::remove_all(dir_);
+    }
 
     int Run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--db", (dir_ / "demo.db").string()});
@@ -85,6 +88,26 @@ TEST_F(HeadlessExport, InvoicesAreChosenByKeyNumberAndSeries) {
     EXPECT_EQ(bySeries.substr(3, 3), "002");  // the series field of the 203 layout
 }
 
+// Company 0 exports from the companies the connecting user may see, and a company the user may
+// not see exports nothing even when named: manifest 7 is company 2's.
+TEST_F(HeadlessExport, OnlyCompaniesTheUserMaySee) {
+    const fs::path out = dir_ / "ROS-1-000003.erp.txt";
+    ASSERT_EQ(Run({"--empresa", "0", "--romaneio", "3", "--layout", "erp", "--output", out.string(),
+                   "--force"}),
+              kExportOk)
+        << messages_.str();
+    EXPECT_EQ(Bytes(out),
+              Bytes(fs::path(VELQA_TEST_DATA_DIR) / "export" / "expected" / out.filename()));
+    for (const char* company : {"0", "2"}) {
+        const fs::path other = dir_ / (std::string("outra-empresa-") + company + ".txt");
+        EXPECT_EQ(Run({"--empresa", company, "--romaneio", "7", "--layout", "erp", "--output",
+                       other.string()}),
+                  kExportNoBoxes)
+            << company << ": " << messages_.str();
+        EXPECT_FALSE(fs::exists(other));
+    }
+}
+
 TEST_F(HeadlessExport, RefusalsKeepEveryFileAsItWas) {
     const fs::path existing = dir_ / "existente.txt";
     std::ofstream(existing) << "anterior";
@@ -123,7 +146,7 @@ TEST_F(HeadlessExport, RefusalsKeepEveryFileAsItWas) {
     EXPECT_EQ(Run({"--empresa", "1", "--romaneio", "3", "--layout", "erp", "--output",
                    (dir_ / "sem-pasta" / "x.txt").string()}),
               kExportCannotWrite);
-    EXPECT_NE(messages_.str().find("No such file or directory"), std::string::npos);
+    EXPECT_NE(messages_.str().find("pasta ou arquivo inexistente"), std::string::npos);
 }
 
 TEST(ExportOptions, BadArgumentsAreRefusedWithAReason) {

@@ -1,6 +1,8 @@
-// A SQLite connection, owned or adopted, with its cache of prepared statements by text.
+// A SQLite connection, owned or adopted, with its cache of prepared statements by text and its
+// waiting for other sessions' locks.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -26,10 +28,31 @@ class SqliteSession {
     void Release(const std::string& sqliteText, sqlite3_stmt* stmt);
     [[noreturn]] void Fail() const;
 
+    // Around a call into SQLite that may wait for a lock: a wait that began during the call is
+    // over once the call returns.
+    class Call {
+      public:
+        explicit Call(SqliteSession& session) : session_(session) {}
+        ~Call() { session_.EndLockWait(); }
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+
+      private:
+        SqliteSession& session_;
+    };
+
   private:
+    // SQLite's busy handler: waits in growing steps until the lock is free or the time is up.
+    static int OnBusy(void* session, int attempts);
+    void BeginLockWait();
+    void EndLockWait();
+
     sqlite3* db_;
     bool owned_;
     SqliteOptions options_;
+    int waitMs_;
+    bool waiting_ = false;
+    std::chrono::steady_clock::time_point waitStart_;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle_;
 };
 

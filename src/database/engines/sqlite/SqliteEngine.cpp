@@ -5,6 +5,7 @@
 
 #include "database/core/DatabaseError.h"
 #include "database/engines/sqlite/SqliteConnection.h"
+#include "database/engines/sqlite/SqliteMessages.h"
 #include "oracle/lexer/Lexer.h"
 
 namespace db {
@@ -14,7 +15,7 @@ SqliteEngine::SqliteEngine(SqliteOptions options) : options_(std::move(options))
 std::unique_ptr<Connection> SqliteEngine::Connect(const ParameterList& params) {
     const std::string file = params.Value("SERVER NAME").value_or("");
     if (file.empty()) {
-        throw DatabaseError("No database file given (parameter SERVER NAME)");
+        throw DatabaseError("Nenhum arquivo de banco de dados informado (parâmetro SERVER NAME)");
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(
@@ -22,11 +23,12 @@ std::unique_ptr<Connection> SqliteEngine::Connect(const ParameterList& params) {
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
-        throw DatabaseError("Cannot open database " + file + ": " + message, rc);
+        throw DatabaseError("Não foi possível abrir o banco de dados " + file + ": " +
+                                PortugueseSqliteMessage(message),
+                            rc);
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    sqlite3_busy_timeout(db, options_.busyTimeoutMs);
     auto session = std::make_shared<SqliteSession>(db, true, options_);
     if (options_.prepareConnection) {
         options_.prepareConnection(db, &params);
@@ -36,7 +38,7 @@ std::unique_ptr<Connection> SqliteEngine::Connect(const ParameterList& params) {
 
 std::unique_ptr<Connection> SqliteEngine::Adopt(void* nativeHandle) {
     if (nativeHandle == nullptr) {
-        throw DatabaseError("Invalid database handle");
+        throw DatabaseError("Identificador de sessão do banco de dados inválido");
     }
     auto* db = static_cast<sqlite3*>(nativeHandle);
     auto session = std::make_shared<SqliteSession>(db, false, options_);

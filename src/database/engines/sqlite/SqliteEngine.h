@@ -21,7 +21,14 @@ struct SqliteOptions {
     // Runs on every connection the engine opens (with the component's parameter list) or
     // adopts (with nullptr: the session is someone else's and already set up by them).
     std::function<void(sqlite3*, const ParameterList*)> prepareConnection;
+    // How long a statement waits for another session's lock before it fails, on the connections
+    // the engine opens. An adopted connection keeps the time its owner set (PRAGMA
+    // busy_timeout), or this one when it shows none, and gets it back when let go.
     int busyTimeoutMs = 5000;
+    // Told true when a statement starts waiting for another session's lock, false when it got
+    // the lock or gave up; the screens show the waiting-for-database cursor meanwhile. Must not
+    // throw.
+    std::function<void(bool waiting)> lockWait;
 };
 
 class SqliteEngine : public Engine {
@@ -36,6 +43,8 @@ class SqliteEngine : public Engine {
 
     // The statement text with its bind variables written as ?1, ?2, ... by occurrence.
     static std::shared_ptr<const oracle::Translation> NativeDialect(const std::string& sql);
+
+    const SqliteOptions& Options() const { return options_; }
 
   private:
     SqliteOptions options_;

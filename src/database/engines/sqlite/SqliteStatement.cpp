@@ -80,6 +80,7 @@ void SqliteStatement::BindAll(sqlite3_stmt* stmt) {
 }
 
 bool SqliteStatement::Step(sqlite3_stmt* stmt) {
+    SqliteSession::Call call(*session_);
     const int rc = sqlite3_step(stmt);
     if (rc == SQLITE_ROW) {
         return true;

@@ -1,0 +1,11 @@
+// The operating system's reasons for refusing a file, worded in Portuguese for the product's
+// users; a reason without a wording of its own keeps the system's text and number.
+#pragma once
+
+#include <string>
+
+namespace exporter {
+
+std::string SystemErrorText(int error);
+
+}  // namespace exporter
