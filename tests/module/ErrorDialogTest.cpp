@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <stdexcept>
 
@@ -23,6 +24,10 @@ class ErrorDialog : public ModuleFixture {
     std::string ShownWording(const std::function<void()>& action) {
         std::string wording;
         ModalDriver driver([&](QWidget& dialog) {
+            // Centred on the screen, wherever the window system would have put it.
+            const QPoint offset = dialog.frameGeometry().center() -
+                                  QGuiApplication::primaryScreen()->availableGeometry().center();
+            EXPECT_LE(offset.manhattanLength(), 2);
             wording = dialog.findChild<QPlainTextEdit*>("Memo1")->toPlainText().toStdString();
             dialog.findChild<QPushButton*>("SpeedButton1")->click();
         });

@@ -132,8 +132,12 @@ TEST_F(LoadedModule, SynchronisingAdoptsTheHostSessionAndConsumesTheHandOver) {
         EXPECT_EQ(sql.find("set_nls_parameters"), std::string::npos) << sql;
         EXPECT_EQ(sql.find("set_empresa"), std::string::npos) << sql;
     }
-    // A second synchronisation finds no rows and still works.
+    // The hand-over said English; a second synchronisation finds no rows, so no LANGUAGE line:
+    // Portuguese, as Qt's own texts show.
+    const auto saveAs = [] { return QCoreApplication::translate("QFileDialog", "Save As"); };
+    EXPECT_EQ(saveAs(), "Save As");
     module_->DBSync(session_->Handle());
+    EXPECT_EQ(saveAs(), "Salvar como");
     module_->LibExit();
     // The host's session outlives the module.
     session_->Exec("BEGIN VELQA.PKG_VELQA.SET_EMPRESA(2); END;");

@@ -50,7 +50,7 @@ class Converter {
     // continuation bytes that follow it, at most as many as the lead byte announces.
     static std::size_t CharacterLength(const char* at, std::size_t left) {
         const auto lead = static_cast<unsigned char>(at[0]);
-        const std::size_t announced = lead >= 0xF8 ? 1
+        const std::size_t announced = lead >= 0xF8   ? 1
                                       : lead >= 0xF0 ? 4
                                       : lead >= 0xE0 ? 3
                                       : lead >= 0xC0 ? 2

@@ -89,7 +89,8 @@ TEST_F(HeadlessExport, InvoicesAreChosenByKeyNumberAndSeries) {
 }
 
 // Company 0 exports from the companies the connecting user may see, and a company the user may
-// not see exports nothing even when named: manifest 7 is company 2's.
+// not see exports nothing: manifest 7 is company 2's, which has no boxes for this user, and
+// naming company 2 is refused outright.
 TEST_F(HeadlessExport, OnlyCompaniesTheUserMaySee) {
     const fs::path out = dir_ / "ROS-1-000003.erp.txt";
     ASSERT_EQ(Run({"--empresa", "0", "--romaneio", "3", "--layout", "erp", "--output", out.string(),
@@ -98,11 +99,13 @@ TEST_F(HeadlessExport, OnlyCompaniesTheUserMaySee) {
         << messages_.str();
     EXPECT_EQ(Bytes(out),
               Bytes(fs::path(VELQA_TEST_DATA_DIR) / "export" / "expected" / out.filename()));
-    for (const char* company : {"0", "2"}) {
+    const std::pair<const char*, int> companies[] = {{"0", kExportNoBoxes},
+                                                     {"2", kExportUnknownDocument}};
+    for (const auto& [company, status] : companies) {
         const fs::path other = dir_ / (std::string("outra-empresa-") + company + ".txt");
         EXPECT_EQ(Run({"--empresa", company, "--romaneio", "7", "--layout", "erp", "--output",
                        other.string()}),
-                  kExportNoBoxes)
+                  status)
             << company << ": " << messages_.str();
         EXPECT_FALSE(fs::exists(other));
     }
