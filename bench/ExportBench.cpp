@@ -117,6 +117,7 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
         return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
     };
     std::FILE* file = layout ? std::fopen(out.c_str(), "wb") : nullptr;
+    exporter::Windows1252Encoder encoder;
     long rows = 0;
     while (sqlite3_step(st) == SQLITE_ROW) {
         ++rows;
@@ -152,7 +153,7 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
                 }
             }
         }
-        const std::string bytes = exporter::ToWindows1252(line) + "\r\n";
+        const std::string bytes = encoder.Encode(line) + "\r\n";
         std::fwrite(bytes.data(), 1, bytes.size(), file);
     }
     if (file)

@@ -315,6 +315,14 @@ TEST_F(LoadedModule, AFailedStartUpReachesEveryEntryPoint) {
     module_->LibExit();
 }
 
+// After LibExit the host's next step must be to unload the module; a call instead is refused.
+TEST_F(LoadedModule, EntryPointsAfterLibExitAreRefused) {
+    Synchronise();
+    module_->LibExit();
+    EXPECT_THROW(module_->DBSync(session_->Handle()), std::exception);
+    EXPECT_THROW(module_->Export(true), std::exception);
+}
+
 TEST_F(LoadedModule, AnInvalidHandleReachesTheHost) {
     EXPECT_THROW(module_->DBSync(nullptr), std::exception);
 }

@@ -9,9 +9,10 @@ namespace exporter {
 int WriteRows(db::Query& rows, Layout layout, AtomicFile& file,
               const std::function<void(int)>& afterLine) {
     const LineFormatter formatter(layout, rows);
+    Windows1252Encoder encoder;
     int lines = 0;
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        file.Write(ToWindows1252(formatter.Line()) + "\r\n");
+        file.Write(encoder.Encode(formatter.Line()) + "\r\n");
         ++lines;
         if (afterLine) {
             afterLine(lines);

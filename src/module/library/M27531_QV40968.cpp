@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 
 #include "database/core/FormatSettings.h"
 #include "database/library/U_Datamodule_Library.h"
@@ -49,8 +50,8 @@ void ShowStartupError(const std::exception& e) {
     framework::Dialogs().Message(framework::MessageType::Error, e.what(), framework::Buttons::Ok);
 }
 
-// Why the start-up failed, when it did: the entry points raise it to the host's call instead of
-// touching objects that were never made.
+// Why the start-up failed, when it did: the entry points raise it (or the shut-down LibExit
+// made) to the host's call instead of touching objects that were never made or are gone.
 std::exception_ptr& StartupFailure() {
     static std::exception_ptr failure;
     return failure;
@@ -59,6 +60,10 @@ std::exception_ptr& StartupFailure() {
 void RequireStartup() {
     if (StartupFailure()) {
         std::rethrow_exception(StartupFailure());
+    }
+    if (DataModule_Library == nullptr) {
+        throw std::logic_error(
+            "O módulo foi encerrado (LibExit): carregue-o de novo antes de usá-lo.");
     }
 }
 

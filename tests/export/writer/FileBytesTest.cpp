@@ -41,7 +41,7 @@ TEST(Windows1252, ConvertsOrMarksEachCharacter) {
         {"", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ToWindows1252(c.utf8), std::string(c.bytes)) << c.utf8;
+        EXPECT_EQ(Windows1252Encoder().Encode(c.utf8), std::string(c.bytes)) << c.utf8;
     }
 }
 
