@@ -233,8 +233,10 @@ void TF_ExpotarEtiquetasVezIraz::BuildGrid() {
         QStringLiteral("QTableView { font-family: Verdana; font-size: 8pt; background: white; "
                        "alternate-background-color: #f0f0f0; }"));
     grdEtiquetas->verticalHeader()->setDefaultSectionSize(18);
-    // No row-number column: the six columns fill the screen's width without a scroll bar.
+    // No row-number column and no frame: the six columns and the vertical scroll bar of a long
+    // list fill the screen's width exactly, without a horizontal scroll bar.
     grdEtiquetas->verticalHeader()->hide();
+    grdEtiquetas->setFrameShape(QFrame::NoFrame);
     gridModel_->ApplyWidths(*grdEtiquetas);
     // The grid's current row is the box query's current row (the proposed file name comes
     // from it).

@@ -2,6 +2,7 @@
 // boxes of a manifest or an invoice in the grid, a search that finds none, and "< Todas >".
 #include <QComboBox>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 
 #include "ExportScreenFixture.h"
@@ -139,6 +140,10 @@ TEST_F(ExportScreenSearch, KeyboardSearchAndEndOfALongList) {
     QTest::keyClick(screen->grdEtiquetas, Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(GridRows(), 1200);
     EXPECT_EQ(screen->grdEtiquetas->currentIndex().row(), 1199);
+    // Beside the vertical scroll bar the six columns still fit: no horizontal one.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(screen->grdEtiquetas->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(screen->grdEtiquetas->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(errors.empty());
 }
