@@ -163,14 +163,22 @@ TEST_F(ExportProcess, OfConcurrentRunsToOneNewNameExactlyOneWrites) {
         int written = 0;
         int refused = 0;
         for (int k = 0; k < kRuns; ++k) {
+            std::string messages;
             char buffer[4096];
-            while (read(errs[k], buffer, sizeof buffer) > 0) {
+            for (ssize_t n; (n = read(errs[k], buffer, sizeof buffer)) > 0;) {
+                messages.append(buffer, static_cast<std::size_t>(n));
             }
             close(errs[k]);
             const int status = Wait(pids[k]);
             ASSERT_TRUE(WIFEXITED(status));
             written += WEXITSTATUS(status) == 0 ? 1 : 0;
             refused += WEXITSTATUS(status) == 5 ? 1 : 0;
+            if (WEXITSTATUS(status) == 5) {
+                // The refusal starts on a line of its own, after any progress counter.
+                const auto at = messages.find("velqa-export: Não foi possível");
+                ASSERT_NE(at, std::string::npos) << messages;
+                EXPECT_TRUE(at == 0 || messages[at - 1] == '\n') << messages;
+            }
         }
         EXPECT_EQ(written, 1);
         EXPECT_EQ(refused, kRuns - 1);
