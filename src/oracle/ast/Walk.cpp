@@ -45,6 +45,20 @@ void ForEachQuery(Program& program, const std::function<void(Query&)>& fn) {
     }
 }
 
+void ForEachProgramExprRoot(Program& program, const std::function<void(ExprPtr&)>& fn) {
+    ForEachQuery(program, [&](Query& q) {
+        for (auto& branch : q.branches) {
+            ForEachExprRoot(branch, fn);
+        }
+        for (auto& o : q.orderBy) {
+            fn(o.expr);
+        }
+    });
+    for (auto& st : program.statements) {
+        ForEachStatementExprRoot(st, fn);
+    }
+}
+
 void ForEachExprRoot(Select& select, const std::function<void(ExprPtr&)>& fn) {
     for (auto& item : select.items) {
         fn(item.expr);

@@ -21,6 +21,10 @@ void ForEachExprRoot(Select& select, const std::function<void(ExprPtr&)>& fn);
 // WHERE of UPDATE and DELETE, a procedure call.
 void ForEachStatementExprRoot(Statement& statement, const std::function<void(ExprPtr&)>& fn);
 
+// Calls `fn` on every expression root of the program: those of each query block (nested ones
+// first), each query's ORDER BY, and the statements' own.
+void ForEachProgramExprRoot(Program& program, const std::function<void(ExprPtr&)>& fn);
+
 // Calls `fn` on every node slot of the tree rooted at `slot`, children first, so that `fn` may
 // replace the node it is given. Subqueries are not entered.
 void ForEachSlot(ExprPtr& slot, const std::function<void(ExprPtr&)>& fn);

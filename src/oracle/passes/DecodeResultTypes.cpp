@@ -41,17 +41,7 @@ void Rewrite(ExprPtr& root) {
 }  // namespace
 
 void DecodeResultTypes(ast::Program& program) {
-    ast::ForEachQuery(program, [](ast::Query& q) {
-        for (auto& branch : q.branches) {
-            ast::ForEachExprRoot(branch, Rewrite);
-        }
-        for (auto& o : q.orderBy) {
-            Rewrite(o.expr);
-        }
-    });
-    for (auto& st : program.statements) {
-        ast::ForEachStatementExprRoot(st, Rewrite);
-    }
+    ast::ForEachProgramExprRoot(program, Rewrite);
 }
 
 }  // namespace oracle::passes

@@ -16,17 +16,7 @@ void Rewrite(ast::ExprPtr& root) {
 }  // namespace
 
 void EmptyStringsToNull(ast::Program& program) {
-    ast::ForEachQuery(program, [](ast::Query& q) {
-        for (auto& branch : q.branches) {
-            ast::ForEachExprRoot(branch, Rewrite);
-        }
-        for (auto& o : q.orderBy) {
-            Rewrite(o.expr);
-        }
-    });
-    for (auto& st : program.statements) {
-        ast::ForEachStatementExprRoot(st, Rewrite);
-    }
+    ast::ForEachProgramExprRoot(program, Rewrite);
 }
 
 }  // namespace oracle::passes

@@ -11,18 +11,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "erp/demo/DemoDatabase.h"
+#include "DemoExportFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using export_test::Bytes;
 
 int FilesIn(const fs::path& folder) {
     return static_cast<int>(
@@ -32,13 +27,7 @@ int FilesIn(const fs::path& folder) {
 class ExportProcess : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/velqa-process-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        setenv("VELQA_ROLE_PASSWORD", "senha-do-teste", 1);
-        setenv("VELQA_USER", "VELQA_DEMO", 1);  // may see companies 1 and 3
-        erp::demo::WriteDemoDatabase(
-            (dir_ / "demo.db").string(),
-            {.boxes = 2000, .seed = 27531, .rolePassword = "senha-do-teste"});
+        dir_ = export_test::MakeDemoFolder("VELQA_DEMO");  // may see companies 1 and 3
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
     void SetUp() override {

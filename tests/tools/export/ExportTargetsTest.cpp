@@ -10,33 +10,21 @@
 #include <fstream>
 #include <sstream>
 
+#include "DemoExportFolder.h"
 #include "ExportOptions.h"
 #include "HeadlessExport.h"
-#include "erp/demo/DemoDatabase.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using export_test::Bytes;
 
 class ExportTargets : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/velqa-targets-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        setenv("VELQA_ROLE_PASSWORD", "senha-do-teste", 1);
-        setenv("VELQA_USER", "VELQA_DEMO", 1);  // may see companies 1 and 3
-        erp::demo::WriteDemoDatabase(
-            (dir_ / "demo.db").string(),
-            {.boxes = 2000, .seed = 27531, .rolePassword = "senha-do-teste"});
-        expected_ =
-            Bytes(fs::path(VELQA_TEST_DATA_DIR) / "export" / "expected" / "ROS-1-000003.erp.txt");
+        dir_ = export_test::MakeDemoFolder("VELQA_DEMO");  // may see companies 1 and 3
+        expected_ = Bytes(export_test::ExpectedFile("ROS-1-000003.erp.txt"));
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
     void SetUp() override {

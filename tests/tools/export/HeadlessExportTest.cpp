@@ -7,20 +7,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "DemoExportFolder.h"
 #include "ExportOptions.h"
 #include "HeadlessExport.h"
-#include "erp/demo/DemoDatabase.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using export_test::Bytes;
 
 // One demo database for the whole suite: 2,000 bulk boxes from the default seed, whose manifests
 // 3 (the special boxes) and 8 (weights not exact in binary: 8.142 and 16.228 kg, whose bar codes
@@ -28,13 +23,7 @@ std::string Bytes(const fs::path& path) {
 class HeadlessExport : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/velqa-headless-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        setenv("VELQA_ROLE_PASSWORD", "senha-do-teste", 1);
-        setenv("VELQA_USER", "VELQA_DEMO", 1);  // may see companies 1 and 3
-        erp::demo::WriteDemoDatabase(
-            (dir_ / "demo.db").string(),
-            {.boxes = 2000, .seed = 27531, .rolePassword = "senha-do-teste"});
+        dir_ = export_test::MakeDemoFolder("VELQA_DEMO");  // may see companies 1 and 3
     }
     static void TearDownTestSuite() {
         unsetenv("VELQA_USER");
@@ -62,8 +51,7 @@ TEST_F(HeadlessExport, EachLayoutMatchesTheExpectedFile) {
                            out.string()}),
                       kExportOk)
                 << messages_.str();
-            EXPECT_EQ(Bytes(out),
-                      Bytes(fs::path(VELQA_TEST_DATA_DIR) / "export" / "expected" / out.filename()))
+            EXPECT_EQ(Bytes(out), Bytes(export_test::ExpectedFile(out.filename().string())))
                 << out.filename();
         }
     }
@@ -97,8 +85,7 @@ TEST_F(HeadlessExport, OnlyCompaniesTheUserMaySee) {
                    "--force"}),
               kExportOk)
         << messages_.str();
-    EXPECT_EQ(Bytes(out),
-              Bytes(fs::path(VELQA_TEST_DATA_DIR) / "export" / "expected" / out.filename()));
+    EXPECT_EQ(Bytes(out), Bytes(export_test::ExpectedFile(out.filename().string())));
     const std::pair<const char*, int> companies[] = {{"0", kExportNoBoxes},
                                                      {"2", kExportUnknownDocument}};
     for (const auto& [company, status] : companies) {

@@ -15,9 +15,9 @@
 #include <map>
 #include <sstream>
 
+#include "DemoExportFolder.h"
 #include "ExportOptions.h"
 #include "HeadlessExport.h"
-#include "erp/demo/DemoDatabase.h"
 
 namespace {
 
@@ -54,13 +54,7 @@ std::string Digits(long long value, int width) {
 class WholeDemoExport : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        char pattern[] = "/tmp/velqa-whole-demo-XXXXXX";
-        dir_ = mkdtemp(pattern);
-        setenv("VELQA_ROLE_PASSWORD", "senha-do-teste", 1);
-        setenv("VELQA_USER", "VELQA_GERENTE", 1);  // may see every company
-        erp::demo::WriteDemoDatabase(
-            (dir_ / "demo.db").string(),
-            {.boxes = 2000, .seed = 4242, .rolePassword = "senha-do-teste"});
+        dir_ = export_test::MakeDemoFolder("VELQA_GERENTE", 2000, 4242);  // every company
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 

@@ -1,0 +1,41 @@
+// What the velqa-export tests share: a temporary folder of the suite's own holding a demo
+// database, the user the export connects as, the hand-checked expected files, and a file's bytes.
+#pragma once
+
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "erp/demo/DemoDatabase.h"
+
+namespace export_test {
+
+inline std::string Bytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline std::filesystem::path ExpectedFile(const std::string& name) {
+    return std::filesystem::path(VELQA_TEST_DATA_DIR) / "export" / "expected" / name;
+}
+
+// A new temporary folder with demo.db (`boxes` bulk boxes from `seed`; 2,000 from the default
+// seed are what the expected files were checked against), the export connecting as `user`.
+inline std::filesystem::path MakeDemoFolder(const char* user, std::int64_t boxes = 2000,
+                                            std::uint64_t seed = 27531) {
+    char pattern[] = "/tmp/velqa-export-test-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    setenv("VELQA_ROLE_PASSWORD", "senha-do-teste", 1);
+    setenv("VELQA_USER", user, 1);
+    erp::demo::WriteDemoDatabase((folder / "demo.db").string(),
+                                 {.boxes = boxes, .seed = seed, .rolePassword = "senha-do-teste"});
+    return folder;
+}
+
+}  // namespace export_test
