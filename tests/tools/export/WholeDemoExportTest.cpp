@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "ExportOptions.h"
@@ -26,6 +27,8 @@ namespace fs = std::filesystem;
 struct StoredBox {
     long long netGrams = 0;         // shipped weight when above 0, else production weight
     long long productionGrams = 0;  // production weight
+    long long grossGrams = 0;       // net weight plus total tare, a missing tare counting 0
+    long long gross127Grams = 0;    // production weight plus total tare, 0 when either is missing
 };
 
 struct Document {
@@ -53,14 +56,15 @@ std::string Digits(long long value, int width) {
 
 class WholeDemoExport : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite() { WriteDemo(2000); }
+    static void WriteDemo(int boxes) {
         char pattern[] = "/tmp/velqa-whole-demo-XXXXXX";
         dir_ = mkdtemp(pattern);
         setenv("VELQA_ROLE_PASSWORD", "senha-do-teste", 1);
         setenv("VELQA_USER", "VELQA_GERENTE", 1);  // may see every company
         erp::demo::WriteDemoDatabase(
             (dir_ / "demo.db").string(),
-            {.boxes = 2000, .seed = 4242, .rolePassword = "senha-do-teste"});
+            {.boxes = boxes, .seed = 4242, .rolePassword = "senha-do-teste"});
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -86,11 +90,15 @@ class WholeDemoExport : public ::testing::Test {
 
     static std::map<std::string, StoredBox> Boxes() {
         std::map<std::string, StoredBox> boxes;
-        for (const auto& row : Stored("SELECT TRIM(NUMERO_CAIXA), PESO, PESO_EXPEDIDO "
+        for (const auto& row : Stored("SELECT TRIM(NUMERO_CAIXA), PESO, PESO_EXPEDIDO, TARA_TOTAL "
                                       "FROM VELQA_PCP__LOTE_ENTRADA")) {
             const double production = std::atof(row[1].c_str());
             const double shipped = std::atof(row[2].c_str());
-            boxes[row[0]] = {Grams(shipped > 0 ? shipped : production), Grams(production)};
+            const double net = shipped > 0 ? shipped : production;
+            const double tare = std::atof(row[3].c_str());
+            const bool bothStored = !row[1].empty() && !row[3].empty();
+            boxes[row[0]] = {Grams(net), Grams(production), Grams(net + tare),
+                             bothStored ? Grams(production + tare) : 0};
         }
         return boxes;
     }
@@ -182,6 +190,79 @@ TEST_F(WholeDemoExport, EveryBoxCarriesItsStoredWeightsAndNoOverflowMark) {
     // The positions were checked on nearly every line, not skipped.
     EXPECT_GT(barCodesChecked, erpLines * 9 / 10);
     EXPECT_GT(weights127Checked, 2000);
+}
+
+// The layout check and the writer agree on every box of a full-size demo database: a line
+// without findings has its layout's exact length and its weights, read at the layout tables'
+// positions, are the stored ones; a line of another length always has findings.
+class WholeDemoCheck : public WholeDemoExport {
+  protected:
+    static void SetUpTestSuite() { WriteDemo(20000); }
+
+    // The file lines that --check names, from its "(linha N)".
+    static std::set<int> CheckedLines(const Document& d, const char* layout) {
+        std::stringstream out;
+        std::stringstream messages;
+        RunExport(ParseExportOptions({"--db", (dir_ / "demo.db").string(), "--empresa", d.company,
+                                      d.option, d.key, "--layout", layout, "--check"}),
+                  out, messages);
+        std::set<int> lines;
+        for (std::string text; std::getline(out, text);) {
+            lines.insert(std::atoi(text.c_str() + text.find("(linha ") + 7));
+        }
+        return lines;
+    }
+};
+
+TEST_F(WholeDemoCheck, ALineWithoutFindingsFitsItsLayoutAndCarriesTheStoredWeights) {
+    const auto boxes = Boxes();
+    ASSERT_GE(boxes.size(), 20000u);
+    // Per layout: the lengths a fitting line may have, where its label, net and gross weight are.
+    const struct {
+        const char* layout;
+        std::set<std::size_t> lengths;
+        std::size_t label, labelWidth, net, gross;
+    } layouts[] = {
+        {"erp", {376, 447}, 181, 25, 84, 149},
+        {"203", {202}, 177, 25, 81, 145},
+        {"127", {127}, 0, 12, 21, 31},
+    };
+    long fitting = 0;
+    long flagged = 0;
+    for (const Document& d : Documents()) {
+        if (d.option != "--sequencial-nota") {
+            continue;  // every exportable box is on an invoice
+        }
+        for (const auto& l : layouts) {
+            const auto findings = CheckedLines(d, l.layout);
+            const auto lines = Export(d, l.layout);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const std::string& line = lines[i];
+                if (findings.count(static_cast<int>(i) + 1)) {
+                    ++flagged;
+                    continue;
+                }
+                ++fitting;
+                ASSERT_TRUE(l.lengths.count(line.size())) << l.layout << ": " << line;
+                const std::string label = Trimmed(line.substr(l.label, l.labelWidth));
+                const auto box =
+                    boxes.find(l.label == 0 ? std::to_string(std::atoll(label.c_str())) : label);
+                ASSERT_NE(box, boxes.end()) << line;
+                if (std::string(l.layout) == "127") {
+                    const auto form = [](long long g) {
+                        return Digits(g / 1000, 3) + "." + Digits(g % 1000, 3);
+                    };
+                    EXPECT_EQ(line.substr(l.net, 7), form(box->second.productionGrams)) << line;
+                    EXPECT_EQ(line.substr(l.gross, 7), form(box->second.gross127Grams)) << line;
+                } else {
+                    EXPECT_EQ(line.substr(l.net, 6), Digits(box->second.netGrams, 6)) << line;
+                    EXPECT_EQ(line.substr(l.gross, 6), Digits(box->second.grossGrams, 6)) << line;
+                }
+            }
+        }
+    }
+    EXPECT_GT(fitting, 20000);  // most lines were compared, not skipped
+    EXPECT_GT(flagged, 0);
 }
 
 }  // namespace
