@@ -18,7 +18,13 @@
 
 #include "ExportOptions.h"
 #include "HeadlessExport.h"
+#include "database/core/Query.h"
+#include "database/library/U_Datamodule_Library.h"
+#include "erp/EmbeddedEngine.h"
 #include "erp/demo/DemoDatabase.h"
+#include "export/check/LayoutCheck.h"
+#include "export/query/BoxQueries.h"
+#include "export/writer/Windows1252.h"
 
 namespace {
 
@@ -192,77 +198,74 @@ TEST_F(WholeDemoExport, EveryBoxCarriesItsStoredWeightsAndNoOverflowMark) {
     EXPECT_GT(weights127Checked, 2000);
 }
 
-// The layout check and the writer agree on every box of a full-size demo database: a line
-// without findings has its layout's exact length and its weights, read at the layout tables'
-// positions, are the stored ones; a line of another length always has findings.
+// The layout check and the writer agree on every box of a full-size demo database, read in one
+// box query per layout (every invoice of every company): a line without findings has its
+// layout's exact length and its weights, read at the layout tables' positions, are the stored
+// ones; a line of another length always has findings.
 class WholeDemoCheck : public WholeDemoExport {
   protected:
     static void SetUpTestSuite() { WriteDemo(20000); }
-
-    // The file lines that --check names, from its "(linha N)".
-    static std::set<int> CheckedLines(const Document& d, const char* layout) {
-        std::stringstream out;
-        std::stringstream messages;
-        RunExport(ParseExportOptions({"--db", (dir_ / "demo.db").string(), "--empresa", d.company,
-                                      d.option, d.key, "--layout", layout, "--check"}),
-                  out, messages);
-        std::set<int> lines;
-        for (std::string text; std::getline(out, text);) {
-            lines.insert(std::atoi(text.c_str() + text.find("(linha ") + 7));
-        }
-        return lines;
-    }
 };
 
 TEST_F(WholeDemoCheck, ALineWithoutFindingsFitsItsLayoutAndCarriesTheStoredWeights) {
     const auto boxes = Boxes();
     ASSERT_GE(boxes.size(), 20000u);
+    auto settings = db::DeploymentSettings::Load("");
+    settings.database = (dir_ / "demo.db").string();
+    TDataModule_Library dataModule(erp::MakeEmbeddedEngine(), settings);
     // Per layout: the lengths a fitting line may have, where its label, net and gross weight are.
     const struct {
-        const char* layout;
+        exporter::Layout layout;
         std::set<std::size_t> lengths;
         std::size_t label, labelWidth, net, gross;
     } layouts[] = {
-        {"erp", {376, 447}, 181, 25, 84, 149},
-        {"203", {202}, 177, 25, 81, 145},
-        {"127", {127}, 0, 12, 21, 31},
+        {exporter::Layout::Torvanel, {376, 447}, 181, 25, 84, 149},
+        {exporter::Layout::P203, {202}, 177, 25, 81, 145},
+        {exporter::Layout::P127, {127}, 0, 12, 21, 31},
     };
-    long fitting = 0;
-    long flagged = 0;
-    for (const Document& d : Documents()) {
-        if (d.option != "--sequencial-nota") {
-            continue;  // every exportable box is on an invoice
-        }
-        for (const auto& l : layouts) {
-            const auto findings = CheckedLines(d, l.layout);
-            const auto lines = Export(d, l.layout);
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                const std::string& line = lines[i];
-                if (findings.count(static_cast<int>(i) + 1)) {
-                    ++flagged;
-                    continue;
-                }
-                ++fitting;
-                ASSERT_TRUE(l.lengths.count(line.size())) << l.layout << ": " << line;
-                const std::string label = Trimmed(line.substr(l.label, l.labelWidth));
-                const auto box =
-                    boxes.find(l.label == 0 ? std::to_string(std::atoll(label.c_str())) : label);
-                ASSERT_NE(box, boxes.end()) << line;
-                if (std::string(l.layout) == "127") {
-                    const auto form = [](long long g) {
-                        return Digits(g / 1000, 3) + "." + Digits(g % 1000, 3);
-                    };
-                    EXPECT_EQ(line.substr(l.net, 7), form(box->second.productionGrams)) << line;
-                    EXPECT_EQ(line.substr(l.gross, 7), form(box->second.gross127Grams)) << line;
-                } else {
-                    EXPECT_EQ(line.substr(l.net, 6), Digits(box->second.netGrams, 6)) << line;
-                    EXPECT_EQ(line.substr(l.gross, 6), Digits(box->second.grossGrams, 6)) << line;
-                }
+    for (const auto& l : layouts) {
+        db::Query rows("Data_Base");
+        rows.SQL().SetText(l.layout == exporter::Layout::P127
+                               ? exporter::Q127Sql(exporter::ReceiverCnpj())
+                               : exporter::MainTableSql());
+        rows.ParamByName("CODIGO_EMPRESA").SetAsFloat(0);
+        rows.ParamByName("TIPO").SetAsString("N");
+        rows.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(0);
+        rows.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(0);
+        rows.Open();
+        const exporter::LineFormatter formatter(l.layout, rows);
+        const exporter::LayoutCheck check(l.layout, rows);
+        long fitting = 0;
+        long flagged = 0;
+        exporter::Windows1252Encoder encoder;
+        int number = 0;
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const std::string line = encoder.Encode(formatter.Line());  // the file's bytes
+            if (!check.CurrentRow(++number).empty()) {
+                ++flagged;
+                continue;
+            }
+            ++fitting;
+            ASSERT_TRUE(l.lengths.count(line.size())) << line;
+            const std::string label = Trimmed(line.substr(l.label, l.labelWidth));
+            const auto box =
+                boxes.find(l.label == 0 ? std::to_string(std::atoll(label.c_str())) : label);
+            ASSERT_NE(box, boxes.end()) << line;
+            if (l.layout == exporter::Layout::P127) {
+                const auto form = [](long long g) {
+                    return Digits(g / 1000, 3) + "." + Digits(g % 1000, 3);
+                };
+                EXPECT_EQ(line.substr(l.net, 7), form(box->second.productionGrams)) << line;
+                EXPECT_EQ(line.substr(l.gross, 7), form(box->second.gross127Grams)) << line;
+            } else {
+                EXPECT_EQ(line.substr(l.net, 6), Digits(box->second.netGrams, 6)) << line;
+                EXPECT_EQ(line.substr(l.gross, 6), Digits(box->second.grossGrams, 6)) << line;
             }
         }
+        EXPECT_GT(number, 20000);
+        EXPECT_GT(fitting, number / 2);  // most lines were compared, not skipped
+        EXPECT_GT(flagged, 0);           // the named cases are among them
     }
-    EXPECT_GT(fitting, 20000);  // most lines were compared, not skipped
-    EXPECT_GT(flagged, 0);
 }
 
 }  // namespace
