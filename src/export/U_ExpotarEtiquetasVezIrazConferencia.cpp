@@ -7,7 +7,6 @@
 #include "export/check/FindingText.h"
 #include "export/check/LayoutFindingsList.h"
 #include "framework/core/WaitCursor.h"
-#include "framework/grid/NamedColumnsModel.h"
 
 void TF_ExpotarEtiquetasVezIraz::AtualizaConferencia() {
     findings_.clear();
@@ -23,10 +22,10 @@ void TF_ExpotarEtiquetasVezIraz::AtualizaConferencia() {
         findings_ = *checked127_;
     } else if (hasRows) {
         framework::WaitCursor wait;
+        // The check reads every row; the grid still takes them in as it scrolls.
         findings_ = exporter::CheckRows(MainTable, RB_LeiauteTorvanel->isChecked()
                                                        ? exporter::Layout::Torvanel
                                                        : exporter::Layout::P203);
-        gridModel_->SyncRows();  // the check read every row
     } else {
         lblConferencia->clear();
         return;
