@@ -129,14 +129,14 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
         }
         std::string line;
         if (*layout == exporter::Layout::P127) {
-            for (const char* name : exporter::k127Fields) {
-                line += text(name);
+            for (const auto& field : exporter::k127Fields) {
+                line += text(field.name);
             }
         } else {
             const bool p203 = *layout == exporter::Layout::P203;
-            for (const char* name : exporter::kCommonFields) {
-                const std::string n = name;
-                std::string v = text(name);
+            for (const auto& field : exporter::kCommonFields) {
+                const std::string n = field.name;
+                std::string v = text(field.name);
                 if (p203 && n == "NUMERO_DOC")
                     v = exporter::FirstCharacters(v, 6);
                 if (p203 && n == "BRANCOS2")
@@ -145,11 +145,11 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
             }
             line += exporter::BoxNumberField(text("NUMERO_ETIQUETA"));
             if (!p203) {
-                for (const char* name : exporter::kErpFields)
-                    line += text(name);
+                for (const auto& field : exporter::kErpFields)
+                    line += text(field.name);
                 if (sqlite3_column_double(st, column.at("GERAR_RASTREABILIDADE")) == 1) {
-                    for (const char* name : exporter::kTraceabilityFields)
-                        line += text(name);
+                    for (const auto& field : exporter::kTraceabilityFields)
+                        line += text(field.name);
                 }
             }
         }

@@ -50,4 +50,12 @@ for layout in erp 203 127; do
     width=$(head -n 1 "$out" | tr -d '\r\n' | wc -c)
     ruler "$width"
     head -n 3 "$out" | tr -d '\r' | iconv -f WINDOWS-1252 -t UTF-8
+    # The layout check of the whole manifest: status 6 means some box has fields out of layout.
+    echo "-- conferência do leiaute $layout (posições como na régua acima):"
+    status=0
+    "$BUILD/tools/velqa-export" --db "$DB" --empresa 1 --romaneio 3 --layout "$layout" --check ||
+        status=$?
+    if [ "$status" -ne 0 ] && [ "$status" -ne 6 ]; then
+        exit "$status"
+    fi
 done

@@ -211,6 +211,12 @@ void TF_ExpotarEtiquetasVezIraz::BuildCriteria() {
     layouts->addButton(RB_Leiaute203);
     layouts->addButton(RB_Leiaute127);
     RB_LeiauteTorvanel->setChecked(true);
+    GuardedConnect(layouts, &QButtonGroup::buttonToggled, this,
+                   [this](QAbstractButton*, bool checked) {
+                       if (checked) {
+                           AtualizaConferencia();
+                       }
+                   });
 }
 
 void TF_ExpotarEtiquetasVezIraz::BuildGrid() {
@@ -247,6 +253,15 @@ void TF_ExpotarEtiquetasVezIraz::BuildGrid() {
                        }
                    });
 
+    lblConferencia = new QLabel(ClientArea());
+    lblConferencia->setObjectName(QStringLiteral("lblConferencia"));
+    lblConferencia->setContentsMargins(6, 2, 6, 2);
+    lblConferencia->setTextFormat(Qt::RichText);
+    lblConferencia->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                            Qt::LinksAccessibleByKeyboard);
+    GuardedConnect(lblConferencia, &QLabel::linkActivated, this,
+                   [this](const QString&) { lblConferenciaClick(); });
+
     Gauge1 = new QProgressBar(ClientArea());
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setFixedHeight(14);
@@ -259,6 +274,7 @@ void TF_ExpotarEtiquetasVezIraz::BuildGrid() {
     layout->setSpacing(0);
     layout->addWidget(pnlTopo);
     layout->addWidget(grdEtiquetas, 1);
+    layout->addWidget(lblConferencia);
     layout->addWidget(Gauge1);
 }
 
@@ -511,7 +527,9 @@ void TF_ExpotarEtiquetasVezIraz::SpeedButton1Click() {
     }
     framework::WaitCursor wait;
     MainTable.Close();
+    checked127_.reset();
     RefreshGrid();
+    AtualizaConferencia();
     MainTable.ParamByName("CODIGO_EMPRESA").SetAsFloat(CodigoEmpresa());
     if (notas) {
         MainTable.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(SequencialNotaSaida.ToDouble());
@@ -528,6 +546,7 @@ void TF_ExpotarEtiquetasVezIraz::SpeedButton1Click() {
     }
     MainTable.Open();
     RefreshGrid();
+    AtualizaConferencia();
     if (MainTable.IsEmpty()) {
         framework::ShowWarning(
             "ATENÇÃO! Não foi encontrado caixas expedidas para este Romaneio/Nota. Por favor "

@@ -2,8 +2,12 @@
 // manifest or an invoice, lists its shipped boxes, and writes them in one of three layouts.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "database/core/Query.h"
 #include "database/core/Variant.h"
+#include "export/check/LayoutCheck.h"
 #include "framework/forms/C_Form5.h"
 
 class QButtonGroup;
@@ -58,6 +62,8 @@ class TF_ExpotarEtiquetasVezIraz : public framework::TF_Single_Form5 {
     QRadioButton* RB_Leiaute203;
     QRadioButton* RB_Leiaute127;
     QTableView* grdEtiquetas;
+    // Under the grid: the layout check of the listed boxes; its link opens their list.
+    QLabel* lblConferencia;
     QProgressBar* Gauge1;
 
     db::Query Q_Empresa;
@@ -80,6 +86,12 @@ class TF_ExpotarEtiquetasVezIraz : public framework::TF_Single_Form5 {
     void SpeedButton2Click();
     void GerarLeiaute127(exporter::AtomicFile& file);
     void B_LayoutClick();
+    // The check status for the selected layout: after a search, on a change of layout, and for
+    // the 127 layout once its file is written.
+    void AtualizaConferencia();
+    void lblConferenciaClick();
+    // The findings the status counts, for its list.
+    const std::vector<exporter::LayoutFinding>& Conferencia() const { return findings_; }
 
     // The company chosen in cmbEmpresa (0: all companies).
     int CodigoEmpresa() const;
@@ -104,6 +116,10 @@ class TF_ExpotarEtiquetasVezIraz : public framework::TF_Single_Form5 {
     void RefreshGrid();
 
     framework::NamedColumnsModel* gridModel_;
+    std::vector<exporter::LayoutFinding> findings_;
+    // The check of the last 127 file written since the search; Q_127 has no rows before.
+    std::optional<std::vector<exporter::LayoutFinding>> checked127_;
+    std::vector<exporter::LayoutFinding> written127_;  // while the 127 file is being written
 };
 
 // The last export screen opened; cleared when that screen is destroyed. A plain pointer, so that

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "export/U_ExpotarEtiquetasVezIraz.h"
+#include "export/check/LayoutCheck.h"
 #include "export/query/BoxQueries.h"
 #include "export/writer/AtomicFile.h"
 #include "export/writer/RowWriter.h"
@@ -75,10 +76,16 @@ void TF_ExpotarEtiquetasVezIraz::SpeedButton2Click() {
         GerarLeiaute127(file);
     }
     file.Commit();
+    if (RB_Leiaute127->isChecked()) {
+        checked127_ = std::move(written127_);
+    }
     framework::ShowInformation("Arquivo Gerado com Sucesso!");
     Gauge1->setValue(0);
     MainTable.Close();
     RefreshGrid();
+    if (RB_Leiaute127->isChecked()) {
+        AtualizaConferencia();  // the other layouts' status already describes the file
+    }
 }
 
 void TF_ExpotarEtiquetasVezIraz::GerarLeiaute127(exporter::AtomicFile& file) {
@@ -92,6 +99,13 @@ void TF_ExpotarEtiquetasVezIraz::GerarLeiaute127(exporter::AtomicFile& file) {
     Q_127.First();
     Gauge1->setMaximum(Q_127.RecordCount());
     Gauge1->setValue(0);
-    exporter::WriteRows(Q_127, exporter::Layout::P127, file,
-                        [this](int line) { Advance(Gauge1, line); });
+    // Each line is checked while it is the current row; the status shows it once the file is
+    // complete.
+    const exporter::LayoutCheck check(exporter::Layout::P127, Q_127);
+    written127_.clear();
+    exporter::WriteRows(Q_127, exporter::Layout::P127, file, [&](int line) {
+        const auto row = check.CurrentRow(line);
+        written127_.insert(written127_.end(), row.begin(), row.end());
+        Advance(Gauge1, line);
+    });
 }

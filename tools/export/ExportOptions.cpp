@@ -6,7 +6,8 @@
 
 const char* const kExportUsage =
     "usage: velqa-export --db FILE --empresa N (--romaneio K | --nota NUMBER [--serie S] |\n"
-    "                    --sequencial-nota K) --layout erp|203|127 --output PATH [--force]\n";
+    "                    --sequencial-nota K) --layout erp|203|127\n"
+    "                    (--output PATH [--force] | --check)\n";
 
 namespace {
 
@@ -51,8 +52,8 @@ ExportOptions ParseExportOptions(const std::vector<std::string>& args) {
         if (a.rfind("--", 0) == 0 && !seen.insert(a).second) {
             throw std::invalid_argument(Escaped(a) + " is given twice");
         }
-        if (a == "--force") {
-            o.force = true;
+        if (a == "--force" || a == "--check") {
+            (a == "--force" ? o.force : o.check) = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -93,7 +94,10 @@ ExportOptions ParseExportOptions(const std::vector<std::string>& args) {
     }
     const int documents =
         o.romaneio.has_value() + o.nota.has_value() + o.sequencialNota.has_value();
-    if (o.database.empty() || !haveEmpresa || !haveLayout || o.output.empty()) {
+    if (o.check && (!o.output.empty() || o.force)) {
+        throw std::invalid_argument("--check writes no file: leave out --output and --force");
+    }
+    if (o.database.empty() || !haveEmpresa || !haveLayout || (o.output.empty() && !o.check)) {
         throw std::invalid_argument("--db, --empresa, --layout and --output are required");
     }
     if (documents != 1) {

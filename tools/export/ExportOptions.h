@@ -1,6 +1,6 @@
 // Command line of velqa-export:
 //   velqa-export --db FILE --empresa N (--romaneio K | --nota NUMBER [--serie S] |
-//                --sequencial-nota K) --layout erp|203|127 --output PATH [--force]
+//                --sequencial-nota K) --layout erp|203|127 (--output PATH [--force] | --check)
 #pragma once
 
 #include <optional>
@@ -19,6 +19,7 @@ struct ExportOptions {
     exporter::Layout layout = exporter::Layout::Torvanel;
     std::string output;
     bool force = false;
+    bool check = false;  // the layout check alone: no file is written
 };
 
 // Throws std::invalid_argument with a message for the user on any bad argument.

@@ -2,12 +2,15 @@
 #include "HeadlessExport.h"
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 
 #include "database/core/Query.h"
 #include "database/library/U_Datamodule_Library.h"
 #include "erp/EmbeddedEngine.h"
+#include "export/check/FindingText.h"
+#include "export/check/LayoutCheck.h"
 #include "export/query/BoxQueries.h"
 #include "export/writer/RowWriter.h"
 
@@ -141,11 +144,26 @@ void CheckTarget(const ExportOptions& o) {
     }
 }
 
-int Export(const ExportOptions& o, std::ostream& err, std::unique_ptr<Progress>& progress) {
+// --check: the findings of every box, one line each, and no file.
+int CheckOnly(const ExportOptions& o, db::Query& rows, std::ostream& out, std::ostream& err) {
+    const auto findings = exporter::CheckRows(rows, o.layout);
+    for (const auto& finding : findings) {
+        out << exporter::FindingLine(finding) << "\n";
+    }
+    out << std::flush;
+    err << "velqa-export: " << exporter::FindingsStatus(findings) << " (" << rows.RecordCount()
+        << " caixas verificadas)\n";
+    return findings.empty() ? kExportOk : kExportFieldsOutOfLayout;
+}
+
+int Export(const ExportOptions& o, std::ostream& out, std::ostream& err,
+           std::unique_ptr<Progress>& progress) {
     if (!std::filesystem::exists(o.database)) {
         throw ExportError(kExportBadArguments, "Banco de dados não encontrado: " + o.database);
     }
-    CheckTarget(o);
+    if (!o.check) {
+        CheckTarget(o);
+    }
     auto settings =
         db::DeploymentSettings::Load(db::DeploymentSettings::ExecutableDir() + "/velqa.conf");
     settings.database = o.database;
@@ -171,21 +189,37 @@ int Export(const ExportOptions& o, std::ostream& err, std::unique_ptr<Progress>&
                           "ATENÇÃO! Não foi encontrado caixas expedidas para "
                           "este Romaneio/Nota. Por favor verifique.");
     }
+    if (o.check) {
+        return CheckOnly(o, rows, out, err);
+    }
     const int total = rows.RecordCount();
     // Without --force, a target that appeared meanwhile is never replaced.
     exporter::AtomicFile file(o.output,
                               o.force ? exporter::Existing::Replace : exporter::Existing::Refuse);
     progress = std::make_unique<Progress>(err, total);
-    exporter::WriteRows(rows, o.layout, file, [&](int line) { progress->Line(line); });
+    // Each line is checked while it is the current row, so the rows are read once.
+    const exporter::LayoutCheck check(o.layout, rows);
+    std::vector<exporter::LayoutFinding> findings;
+    exporter::WriteRows(rows, o.layout, file, [&](int line) {
+        const auto row = check.CurrentRow(line);
+        findings.insert(findings.end(), row.begin(), row.end());
+        progress->Line(line);
+    });
     file.Commit();
     progress->End();
     err << "velqa-export: " << total << " linhas gravadas em " << o.output << "\n";
+    err << "velqa-export: " << exporter::FindingsStatus(findings)
+        << (findings.empty() ? "" : " (velqa-export --check lista os campos)") << "\n";
     return kExportOk;
 }
 
 }  // namespace
 
 int RunExport(const ExportOptions& options, std::ostream& err) {
+    return RunExport(options, std::cout, err);
+}
+
+int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
     std::unique_ptr<Progress> progress;
     const auto fail = [&](const std::exception& e, int status) {
         if (progress) {
@@ -195,7 +229,7 @@ int RunExport(const ExportOptions& options, std::ostream& err) {
         return status;
     };
     try {
-        return Export(options, err, progress);
+        return Export(options, out, err, progress);
     } catch (const ExportError& e) {
         return fail(e, e.status);
     } catch (const exporter::FileError& e) {

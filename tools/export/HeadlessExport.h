@@ -14,7 +14,11 @@ enum ExportStatus {
     kExportUnknownDocument = 3,
     kExportNoBoxes = 4,
     kExportCannotWrite = 5,
+    kExportFieldsOutOfLayout = 6,  // --check: some box has a field out of its layout
 };
 
-// Runs one export; messages and progress go to `err`. Never leaves a partial file.
+// Runs one export, or with --check the layout check alone; the check's findings go to `out`
+// (one line each), messages and progress to `err`. Never leaves a partial file.
+int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err);
+// The same with the findings on standard output.
 int RunExport(const ExportOptions& options, std::ostream& err);

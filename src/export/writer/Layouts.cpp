@@ -6,58 +6,72 @@
 namespace exporter {
 
 // Fields 1-29 of the ERP and 203 layouts; field 30 is the box number, formed by the writer.
-const char* const kCommonFields[29] = {
-    "COD_FILIAL",
-    "SERIE",
-    "NUMERO_DOC",
-    "NUMERO_ITEM",
-    "SEQ_PESAGEM",
-    "NUMERO_VOLUME",
-    "COD_PRODUTO",
-    "COD_REF",
-    "DATA_PRODUCAO",
-    "DATA_VALIDADE",
-    "DATA_CONGELAMENTO",
-    "BRANCOS1",
-    "PES_LIQUIDO",
-    "TARA_INTERNA",
-    "TARA_EXTERNA",
-    "STATUS_VOLUME",
-    "BRANCOS2",
-    "LOTE",
-    "QTDE_INTERNA",
-    "QTDE_EMBALAGEM",
-    "COD_HISTORICO_PAD",
-    "PES_BRUTO",
-    "TMV",
-    "HORA",
-    "BRANCOS3",
-    "TMV2",
-    "BRANCOS4",
-    "QTDE_AUX",
-    "BRANCOS5",
+const LayoutColumn kCommonFields[29] = {
+    {"COD_FILIAL", 3},
+    {"SERIE", 3},
+    {"NUMERO_DOC", 9},
+    {"NUMERO_ITEM", 3},
+    {"SEQ_PESAGEM", 6},
+    {"NUMERO_VOLUME", 12},
+    {"COD_PRODUTO", 12},
+    {"COD_REF", 4},
+    {"DATA_PRODUCAO", 8},
+    {"DATA_VALIDADE", 8},
+    {"DATA_CONGELAMENTO", 8},
+    {"BRANCOS1", 8},
+    {"PES_LIQUIDO", 6},
+    {"TARA_INTERNA", 6},
+    {"TARA_EXTERNA", 6},
+    {"STATUS_VOLUME", 1},
+    {"BRANCOS2", 28},
+    {"LOTE", 9},
+    {"QTDE_INTERNA", 3},
+    {"QTDE_EMBALAGEM", 3},
+    {"COD_HISTORICO_PAD", 3},
+    {"PES_BRUTO", 6},
+    {"TMV", 3},
+    {"HORA", 6},
+    {"BRANCOS3", 6},
+    {"TMV2", 3},
+    {"BRANCOS4", 1},
+    {"QTDE_AUX", 6},
+    {"BRANCOS5", 1},
 };
 // Fields 31-40 of the ERP layout.
-const char* const kErpFields[10] = {
-    "CODIGO_BARRA", "CODIGO_CAIXAS", "UNIDADE_PRODUCAO", "DATA_EMBALAGEM", "CODIGO_SIF",
-    "ID_PALLET",    "TARA_PALLET",   "TARA_RACK",        "TARA_STRECH",    "TARA_CANTONEIRA",
+const LayoutColumn kErpFields[10] = {
+    {"CODIGO_BARRA", 40}, {"CODIGO_CAIXAS", 14},  {"UNIDADE_PRODUCAO", 60}, {"DATA_EMBALAGEM", 8},
+    {"CODIGO_SIF", 4},    {"ID_PALLET", 20},      {"TARA_PALLET", 6},       {"TARA_RACK", 6},
+    {"TARA_STRECH", 6},   {"TARA_CANTONEIRA", 6},
 };
 // Fields 41-49, only for a box linked to a carcass quarter.
-const char* const kTraceabilityFields[9] = {
-    "BANDA", "SEQUENCIA_ABATE",   "DATA_ABATE",      "ID_ESPECIE", "SEXO", "ID_IDADE",
-    "DIA",   "ID_REGISTRO_ABATE", "CNPJ_FORNECEDOR",
+const LayoutColumn kTraceabilityFields[9] = {
+    {"BANDA", 1},
+    {"SEQUENCIA_ABATE", 4},
+    {"DATA_ABATE", 8},
+    {"ID_ESPECIE", 9},
+    {"SEXO", 1},
+    {"ID_IDADE", 9},
+    {"DIA", 16},
+    {"ID_REGISTRO_ABATE", 9},
+    {"CNPJ_FORNECEDOR", 14},
 };
-const char* const k127Fields[11] = {
-    "NUMERO_ETIQUETA",  "CODIGO_PRODUTO",    "ID_IDIOMA",       "PESO_LIQUIDO",
-    "QUANTIDADE_PECAS", "PESO_BRUTO",        "data_producao",   "data_congelamento",
-    "data_validade",    "cnpj_destinatario", "rastreabilidade",
+const LayoutColumn k127Fields[11] = {
+    {"NUMERO_ETIQUETA", 12},   {"CODIGO_PRODUTO", 7},     {"ID_IDIOMA", 2},
+    {"PESO_LIQUIDO", 7},       {"QUANTIDADE_PECAS", 3},   {"PESO_BRUTO", 7},
+    {"data_producao", 19},     {"data_congelamento", 19}, {"data_validade", 19},
+    {"cnpj_destinatario", 18}, {"rastreabilidade", 14},
 };
+
+// The box-number field of the ERP and 203 layouts.
+constexpr LayoutColumn kBoxNumberField = {"NUMERO_ETIQUETA", 25};
 
 namespace {
 
 bool IsUtf8Continuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
+
+}  // namespace
 
 std::size_t CharacterCount(const std::string& utf8) {
     std::size_t n = 0;
@@ -66,8 +80,6 @@ std::size_t CharacterCount(const std::string& utf8) {
     }
     return n;
 }
-
-}  // namespace
 
 std::string FirstCharacters(const std::string& utf8, std::size_t count) {
     std::size_t i = 0;
@@ -98,60 +110,72 @@ std::string BoxNumberField(const std::string& stored) {
 }
 
 LineFormatter::LineFormatter(Layout layout, db::Query& rows) : layout_(layout), rows_(rows) {
-    auto add = [&](std::vector<Part>& to, const char* name, Part::Form form = Part::Form::AsIs) {
-        to.push_back({rows_.FieldByName(name).Index(), form});
+    auto add = [&](std::vector<Part>& to, const LayoutColumn& column, int width, Part::Form form) {
+        to.push_back({column.name, width, rows_.FieldByName(column.name).Index(), form});
     };
     if (layout_ == Layout::P127) {
-        for (const char* name : k127Fields) {
-            add(parts_, name);
+        for (const auto& column : k127Fields) {
+            add(parts_, column, column.width, Part::Form::AsIs);
         }
         return;
     }
-    for (const char* name : kCommonFields) {
-        const std::string n = name;
-        const bool shorten = layout_ == Layout::P203 && (n == "NUMERO_DOC" || n == "BRANCOS2");
-        add(parts_, name,
-            !shorten            ? Part::Form::AsIs
-            : n == "NUMERO_DOC" ? Part::Form::First6
-                                : Part::Form::First27);
-    }
-    add(parts_, "NUMERO_ETIQUETA", Part::Form::BoxNumber);
-    if (layout_ == Layout::Torvanel) {
-        for (const char* name : kErpFields) {
-            add(parts_, name);
+    for (const auto& column : kCommonFields) {
+        const std::string n = column.name;
+        if (layout_ == Layout::P203 && n == "NUMERO_DOC") {
+            add(parts_, column, 6, Part::Form::First6);
+        } else if (layout_ == Layout::P203 && n == "BRANCOS2") {
+            add(parts_, column, 27, Part::Form::First27);
+        } else {
+            add(parts_, column, column.width, Part::Form::AsIs);
         }
-        for (const char* name : kTraceabilityFields) {
-            add(traceability_, name);
+    }
+    add(parts_, kBoxNumberField, kBoxNumberField.width, Part::Form::BoxNumber);
+    if (layout_ == Layout::Torvanel) {
+        for (const auto& column : kErpFields) {
+            add(parts_, column, column.width, Part::Form::AsIs);
+        }
+        for (const auto& column : kTraceabilityFields) {
+            add(traceability_, column, column.width, Part::Form::AsIs);
         }
         traceabilityFlag_ = rows_.FieldByName("GERAR_RASTREABILIDADE").Index();
     }
 }
 
+void LineFormatter::AppendTexts(const std::vector<Part>& parts, std::vector<LineField>& to) const {
+    for (const auto& part : parts) {
+        const std::string text = rows_.Fields(part.field).AsString();
+        switch (part.form) {
+            case Part::Form::AsIs:
+                to.push_back({part.name, part.width, text});
+                break;
+            case Part::Form::BoxNumber:
+                to.push_back({part.name, part.width, BoxNumberField(text)});
+                break;
+            case Part::Form::First6:
+                to.push_back({part.name, part.width, FirstCharacters(text, 6)});
+                break;
+            case Part::Form::First27:
+                to.push_back({part.name, part.width, FirstCharacters(text, 27)});
+                break;
+        }
+    }
+}
+
+std::vector<LineField> LineFormatter::Fields() const {
+    std::vector<LineField> fields;
+    fields.reserve(parts_.size() + traceability_.size());
+    AppendTexts(parts_, fields);
+    if (traceabilityFlag_ >= 0 && rows_.Fields(traceabilityFlag_).AsFloat() == 1) {
+        AppendTexts(traceability_, fields);
+    }
+    return fields;
+}
+
 std::string LineFormatter::Line() const {
     std::string line;
     line.reserve(480);
-    auto append = [&](const std::vector<Part>& parts) {
-        for (const auto& part : parts) {
-            const std::string text = rows_.Fields(part.field).AsString();
-            switch (part.form) {
-                case Part::Form::AsIs:
-                    line += text;
-                    break;
-                case Part::Form::BoxNumber:
-                    line += BoxNumberField(text);
-                    break;
-                case Part::Form::First6:
-                    line += FirstCharacters(text, 6);
-                    break;
-                case Part::Form::First27:
-                    line += FirstCharacters(text, 27);
-                    break;
-            }
-        }
-    };
-    append(parts_);
-    if (traceabilityFlag_ >= 0 && rows_.Fields(traceabilityFlag_).AsFloat() == 1) {
-        append(traceability_);
+    for (const auto& field : Fields()) {
+        line += field.text;
     }
     return line;
 }

@@ -17,25 +17,44 @@ enum class Layout {
     P127,      // 127-position layout, from Q_127
 };
 
+// A query column of a layout and the width the layout table gives its field.
+struct LayoutColumn {
+    const char* name;
+    int width;
+};
+
 // The query columns of the layouts, in the order they are written.
-extern const char* const kCommonFields[29];       // fields 1-29 of the ERP and 203 layouts
-extern const char* const kErpFields[10];          // fields 31-40 of the ERP layout
-extern const char* const kTraceabilityFields[9];  // fields 41-49, for a box with a quarter
-extern const char* const k127Fields[11];          // the 127-position layout
+extern const LayoutColumn kCommonFields[29];       // fields 1-29 of the ERP and 203 layouts
+extern const LayoutColumn kErpFields[10];          // fields 31-40 of the ERP layout
+extern const LayoutColumn kTraceabilityFields[9];  // fields 41-49, for a box with a quarter
+extern const LayoutColumn k127Fields[11];          // the 127-position layout
+
+// One field of a line as the writer forms it: its column, the width the layout gives it, and
+// the text written (UTF-8; a NULL column is the empty text).
+struct LineField {
+    const char* name;
+    int width;
+    std::string text;
+};
 
 // Formats lines of one layout from a query's current row. Column positions are resolved once,
 // by name without regard to case, when the formatter is made for an open query.
 class LineFormatter {
   public:
     LineFormatter(Layout layout, db::Query& rows);
-    // The current row's line, UTF-8, without line end.
+    // The current row's line, UTF-8, without line end: its fields one after the other.
     std::string Line() const;
+    // The current row's fields, in the order they are written.
+    std::vector<LineField> Fields() const;
 
   private:
     struct Part {
+        const char* name;
+        int width;
         int field;
         enum class Form { AsIs, BoxNumber, First6, First27 } form;
     };
+    void AppendTexts(const std::vector<Part>& parts, std::vector<LineField>& to) const;
     Layout layout_;
     db::Query& rows_;
     std::vector<Part> parts_;
@@ -46,6 +65,8 @@ class LineFormatter {
 // The box number of the ERP and 203 layouts: blanks and control characters trimmed from both
 // ends, blanks added up to 25 characters; a longer number is written whole.
 std::string BoxNumberField(const std::string& stored);
+// Characters (not bytes) of UTF-8 text: each is one byte of the file.
+std::size_t CharacterCount(const std::string& utf8);
 // The first `count` characters (not bytes) of UTF-8 text.
 std::string FirstCharacters(const std::string& utf8, std::size_t count);
 

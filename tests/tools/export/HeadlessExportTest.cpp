@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "DemoExportFolder.h"
@@ -33,11 +34,14 @@ class HeadlessExport : public ::testing::Test {
     int Run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--db", (dir_ / "demo.db").string()});
         messages_.str("");
-        return RunExport(ParseExportOptions(args), messages_);
+        findings_.str("");
+        findings_.clear();
+        return RunExport(ParseExportOptions(args), findings_, messages_);
     }
 
     static fs::path dir_;
     std::stringstream messages_;
+    std::stringstream findings_;  // the layout check's lines
 };
 
 fs::path HeadlessExport::dir_;
@@ -139,6 +143,94 @@ TEST_F(HeadlessExport, RefusalsKeepEveryFileAsItWas) {
     EXPECT_NE(messages_.str().find("pasta ou arquivo inexistente"), std::string::npos);
 }
 
+// A finding of --check as (label, field, kind), read back from its line.
+std::string Finding(const std::string& line) {
+    const auto label = line.substr(6, line.find(' ', 6) - 6);
+    const auto fieldAt = line.find(") ") + 2;
+    const auto field = line.substr(fieldAt, line.find(',', fieldAt) - fieldAt);
+    const char* kind = line.find("(peso cortado para caber)") != std::string::npos ? "peso"
+                       : line.find("(número largo demais") != std::string::npos    ? "#"
+                                                                                   : "largura";
+    return label + " " + field + " " + kind;
+}
+
+// The special boxes of manifest 3 in each layout, from the layout tables: box 2's quarter has no
+// slaughter record (seven empty fields of the ERP layout's traceability), box 5 no warehouse,
+// box 7 no dates, box 8 weighs 1,250.5 kg (cut to six gram positions, '#' in 000.000). Manifest 8
+// fits the ERP and 203 layouts. --check writes nothing; an export says how many boxes do not fit.
+TEST_F(HeadlessExport, CheckListsTheBoxesWithFieldsOutOfLayout) {
+    const struct {
+        const char* manifest;
+        const char* layout;
+        std::vector<std::string> findings;
+        const char* status;
+    } cases[] = {
+        {"3",
+         "erp",
+         {"3000000002 SEQUENCIA_ABATE largura", "3000000002 DATA_ABATE largura",
+          "3000000002 ID_ESPECIE largura", "3000000002 SEXO largura", "3000000002 ID_IDADE largura",
+          "3000000002 DIA largura", "3000000002 ID_REGISTRO_ABATE largura",
+          "3000000005 UNIDADE_PRODUCAO largura", "3000000007 DATA_PRODUCAO largura",
+          "3000000007 DATA_VALIDADE largura", "3000000008 PES_LIQUIDO peso",
+          "3000000008 PES_BRUTO peso"},
+         "4 caixas com campos fora do leiaute"},
+        {"3",
+         "203",
+         {"3000000007 DATA_PRODUCAO largura", "3000000007 DATA_VALIDADE largura",
+          "3000000008 PES_LIQUIDO peso", "3000000008 PES_BRUTO peso"},
+         "2 caixas com campos fora do leiaute"},
+        {"3",
+         "127",
+         {"3000000007 data_producao largura", "3000000007 data_congelamento largura",
+          "3000000007 data_validade largura", "3000000008 PESO_LIQUIDO #",
+          "3000000008 PESO_BRUTO #"},
+         "2 caixas com campos fora do leiaute"},
+        {"8", "erp", {}, "Todas as caixas dentro do leiaute"},
+        {"8", "203", {}, "Todas as caixas dentro do leiaute"},
+        // Its third box has no print date: the 127 layout's two dates made of it are empty.
+        {"8",
+         "127",
+         {"3000001465 data_producao largura", "3000001465 data_congelamento largura"},
+         "1 caixa com campos fora do leiaute"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.manifest) + " " + c.layout);
+        EXPECT_EQ(
+            Run({"--empresa", "1", "--romaneio", c.manifest, "--layout", c.layout, "--check"}),
+            c.findings.empty() ? kExportOk : kExportFieldsOutOfLayout)
+            << messages_.str();
+        std::vector<std::string> found;
+        for (std::string line; std::getline(findings_, line);) {
+            found.push_back(Finding(line));
+        }
+        EXPECT_EQ(found, c.findings);
+        EXPECT_NE(messages_.str().find(c.status), std::string::npos) << messages_.str();
+
+        const fs::path out = dir_ / "conferido.txt";
+        ASSERT_EQ(Run({"--empresa", "1", "--romaneio", c.manifest, "--layout", c.layout, "--output",
+                       out.string(), "--force"}),
+                  kExportOk);
+        EXPECT_TRUE(findings_.str().empty());
+        EXPECT_NE(messages_.str().find(c.status), std::string::npos) << messages_.str();
+    }
+    const auto entries = [] {
+        std::set<fs::path> names;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            names.insert(entry.path());
+        }
+        return names;
+    };
+    const auto before = entries();
+    EXPECT_EQ(Run({"--empresa", "1", "--romaneio", "3", "--layout", "erp", "--check"}),
+              kExportFieldsOutOfLayout);
+    EXPECT_EQ(entries(), before);  // no file, not even a temporary one
+    EXPECT_NE(findings_.str().find(
+                  "caixa 3000000008 (linha 9) PES_LIQUIDO, posições 85 a 90: o leiaute espera "
+                  "peso 1250,500 kg: 1250500; a linha traz \"125050\" (peso cortado para caber)"),
+              std::string::npos)
+        << findings_.str();
+}
+
 TEST(ExportOptions, BadArgumentsAreRefusedWithAReason) {
     const struct {
         std::vector<std::string> args;
@@ -162,6 +254,9 @@ TEST(ExportOptions, BadArgumentsAreRefusedWithAReason) {
         // A repeated option is refused, not taken last-wins; control bytes come out escaped.
         {{"--empresa", "1", "--empresa", "2"}, "--empresa is given twice"},
         {{"--force", "--force"}, "--force is given twice"},
+        {{"--db", "x", "--empresa", "1", "--romaneio", "3", "--layout", "erp", "--output", "o",
+          "--check"},
+         "--check writes no file: leave out --output and --force"},
         {{"--layout", "erp\x1b[2J\n"}, "--layout must be erp, 203 or 127, not 'erp\\x1b[2J\\x0a'"},
     };
     for (const auto& c : cases) {

@@ -13,11 +13,18 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "DemoExportFolder.h"
 #include "ExportOptions.h"
 #include "HeadlessExport.h"
+#include "database/core/Query.h"
+#include "database/library/U_Datamodule_Library.h"
+#include "erp/EmbeddedEngine.h"
+#include "export/check/LayoutCheck.h"
+#include "export/query/BoxQueries.h"
+#include "export/writer/Windows1252.h"
 
 namespace {
 
@@ -26,6 +33,8 @@ namespace fs = std::filesystem;
 struct StoredBox {
     long long netGrams = 0;         // shipped weight when above 0, else production weight
     long long productionGrams = 0;  // production weight
+    long long grossGrams = 0;       // net weight plus total tare, a missing tare counting 0
+    long long gross127Grams = 0;    // production weight plus total tare, 0 when either is missing
 };
 
 struct Document {
@@ -53,8 +62,9 @@ std::string Digits(long long value, int width) {
 
 class WholeDemoExport : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        dir_ = export_test::MakeDemoFolder("VELQA_GERENTE", 2000, 4242);  // every company
+    static void SetUpTestSuite() { WriteDemo(2000); }
+    static void WriteDemo(int boxes) {
+        dir_ = export_test::MakeDemoFolder("VELQA_GERENTE", boxes, 4242);  // every company
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
 
@@ -80,11 +90,15 @@ class WholeDemoExport : public ::testing::Test {
 
     static std::map<std::string, StoredBox> Boxes() {
         std::map<std::string, StoredBox> boxes;
-        for (const auto& row : Stored("SELECT TRIM(NUMERO_CAIXA), PESO, PESO_EXPEDIDO "
+        for (const auto& row : Stored("SELECT TRIM(NUMERO_CAIXA), PESO, PESO_EXPEDIDO, TARA_TOTAL "
                                       "FROM VELQA_PCP__LOTE_ENTRADA")) {
             const double production = std::atof(row[1].c_str());
             const double shipped = std::atof(row[2].c_str());
-            boxes[row[0]] = {Grams(shipped > 0 ? shipped : production), Grams(production)};
+            const double net = shipped > 0 ? shipped : production;
+            const double tare = std::atof(row[3].c_str());
+            const bool bothStored = !row[1].empty() && !row[3].empty();
+            boxes[row[0]] = {Grams(net), Grams(production), Grams(net + tare),
+                             bothStored ? Grams(production + tare) : 0};
         }
         return boxes;
     }
@@ -176,6 +190,76 @@ TEST_F(WholeDemoExport, EveryBoxCarriesItsStoredWeightsAndNoOverflowMark) {
     // The positions were checked on nearly every line, not skipped.
     EXPECT_GT(barCodesChecked, erpLines * 9 / 10);
     EXPECT_GT(weights127Checked, 2000);
+}
+
+// The layout check and the writer agree on every box of a full-size demo database, read in one
+// box query per layout (every invoice of every company): a line without findings has its
+// layout's exact length and its weights, read at the layout tables' positions, are the stored
+// ones; a line of another length always has findings.
+class WholeDemoCheck : public WholeDemoExport {
+  protected:
+    static void SetUpTestSuite() { WriteDemo(20000); }
+};
+
+TEST_F(WholeDemoCheck, ALineWithoutFindingsFitsItsLayoutAndCarriesTheStoredWeights) {
+    const auto boxes = Boxes();
+    ASSERT_GE(boxes.size(), 20000u);
+    auto settings = db::DeploymentSettings::Load("");
+    settings.database = (dir_ / "demo.db").string();
+    TDataModule_Library dataModule(erp::MakeEmbeddedEngine(), settings);
+    // Per layout: the lengths a fitting line may have, where its label, net and gross weight are.
+    const struct {
+        exporter::Layout layout;
+        std::set<std::size_t> lengths;
+        std::size_t label, labelWidth, net, gross;
+    } layouts[] = {
+        {exporter::Layout::Torvanel, {376, 447}, 181, 25, 84, 149},
+        {exporter::Layout::P203, {202}, 177, 25, 81, 145},
+        {exporter::Layout::P127, {127}, 0, 12, 21, 31},
+    };
+    for (const auto& l : layouts) {
+        db::Query rows("Data_Base");
+        rows.SQL().SetText(l.layout == exporter::Layout::P127
+                               ? exporter::Q127Sql(exporter::ReceiverCnpj())
+                               : exporter::MainTableSql());
+        rows.ParamByName("CODIGO_EMPRESA").SetAsFloat(0);
+        rows.ParamByName("TIPO").SetAsString("N");
+        rows.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(0);
+        rows.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(0);
+        rows.Open();
+        const exporter::LineFormatter formatter(l.layout, rows);
+        const exporter::LayoutCheck check(l.layout, rows);
+        long fitting = 0;
+        long flagged = 0;
+        exporter::Windows1252Encoder encoder;
+        int number = 0;
+        for (rows.First(); !rows.Eof(); rows.Next()) {
+            const std::string line = encoder.Encode(formatter.Line());  // the file's bytes
+            if (!check.CurrentRow(++number).empty()) {
+                ++flagged;
+                continue;
+            }
+            ++fitting;
+            ASSERT_TRUE(l.lengths.count(line.size())) << line;
+            const std::string label = Trimmed(line.substr(l.label, l.labelWidth));
+            const auto box =
+                boxes.find(l.label == 0 ? std::to_string(std::atoll(label.c_str())) : label);
+            ASSERT_NE(box, boxes.end()) << line;
+            if (l.layout == exporter::Layout::P127) {
+                const auto form = [](long long g) {
+                    return Digits(g / 1000, 3) + "." + Digits(g % 1000, 3);
+                };
+                EXPECT_EQ(line.substr(l.net, 7), form(box->second.productionGrams)) << line;
+                EXPECT_EQ(line.substr(l.gross, 7), form(box->second.gross127Grams)) << line;
+            } else {
+                EXPECT_EQ(line.substr(l.net, 6), Digits(box->second.netGrams, 6)) << line;
+                EXPECT_EQ(line.substr(l.gross, 6), Digits(box->second.grossGrams, 6)) << line;
+            }
+        }
+        EXPECT_GT(number, 20000);
+        EXPECT_GT(fitting, number / 2);  // most lines were compared, not skipped
+        EXPECT_GT(flagged, 0);           // the named cases are among them
+    }
 }
 
 }  // namespace
