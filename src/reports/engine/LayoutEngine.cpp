@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <tuple>
 
 #include "database/core/DateTime.h"
 #include "reports/engine/TextMetrics.h"
@@ -120,6 +122,16 @@ class Layout {
         }
     }
 
+    // Metrics of each font in use, made once: making them is what costs.
+    const TextMetrics& Metrics(const FontSpec& font) {
+        const auto key = std::make_tuple(font.family, font.pointSize, font.bold, font.italic);
+        auto found = metrics_.find(key);
+        if (found == metrics_.end()) {
+            found = metrics_.emplace(key, TextMetrics(font)).first;
+        }
+        return found->second;
+    }
+
     // The band's items with tops relative to the band and lefts on the page.
     std::vector<PlacedItem> Items(const Band& band) {
         std::vector<PlacedItem> items;
@@ -128,7 +140,7 @@ class Layout {
                 e.kind,     e.name, {def_.marginLeft + e.left, e.top, e.width, e.height},
                 {},         e.font, e.align,
                 e.lineWidth};
-            const TextMetrics metrics(e.font);
+            const TextMetrics& metrics = Metrics(e.font);
             switch (e.kind) {
                 case ElementKind::Line:
                 case ElementKind::Rectangle:
@@ -270,8 +282,7 @@ class Layout {
                 }
                 item.text = item.kind == ElementKind::PageNumber ? std::to_string(p + 1) : count;
                 if (item.box.width <= 0) {
-                    item.box.width =
-                        TextMetrics(item.font).Width(QString::fromStdString(item.text));
+                    item.box.width = Metrics(item.font).Width(QString::fromStdString(item.text));
                 }
             }
         }
@@ -281,6 +292,7 @@ class Layout {
     DataPipeline* rows_;
     double printDateTime_;
     std::vector<std::string> groups_;
+    std::map<std::tuple<std::string, double, bool, bool>, TextMetrics> metrics_;
     LaidOutDocument doc_;
     double y_ = 0;
     double contentTop_ = 0;

@@ -2,7 +2,6 @@
 // pixel size (which Qt rounds to whole pixels) is exact for every size given in tenths of a point.
 #include "reports/engine/TextMetrics.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 
 namespace reports {
@@ -40,28 +39,37 @@ QFont MakeFont(const FontSpec& spec, double pointScale) {
     return font;
 }
 
-TextMetrics::TextMetrics(const FontSpec& spec) : font_(MakeFont(spec)) {}
+TextMetrics::TextMetrics(const FontSpec& spec) : metrics_(MakeFont(spec), &ReferenceDevice()) {}
 
 double TextMetrics::Width(const QString& text) const {
-    return ToMm(QFontMetricsF(font_, &ReferenceDevice()).horizontalAdvance(text));
+    auto found = widths_.constFind(text);
+    if (found == widths_.constEnd()) {
+        found = widths_.insert(text, ToMm(metrics_.horizontalAdvance(text)));
+    }
+    return *found;
 }
 
 double TextMetrics::LineHeight() const {
-    return ToMm(QFontMetricsF(font_, &ReferenceDevice()).height());
+    return ToMm(metrics_.height());
 }
 
 QStringList TextMetrics::Wrap(const QString& text, double width) const {
-    const QFontMetricsF metrics(font_, &ReferenceDevice());
-    const auto fits = [&](const QString& line) {
-        return ToMm(metrics.horizontalAdvance(line)) <= width;
-    };
+    const auto fits = [&](const QString& part) { return Width(part) <= width; };
+    const double space = Width(QStringLiteral(" "));
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QString line;
+        double lineWidth = 0;
         for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (fits(candidate)) {
-                line = candidate;
+            const double wordWidth = Width(word);
+            if (line.isEmpty() && wordWidth <= width) {
+                line = word;
+                lineWidth = wordWidth;
+                continue;
+            }
+            if (!line.isEmpty() && lineWidth + space + wordWidth <= width) {
+                line += QLatin1Char(' ') + word;
+                lineWidth += space + wordWidth;
                 continue;
             }
             if (!line.isEmpty()) {
@@ -76,6 +84,7 @@ QStringList TextMetrics::Wrap(const QString& text, double width) const {
                 lines << line.left(cut);
                 line = line.mid(cut);
             }
+            lineWidth = Width(line);
         }
         lines << line;
     }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -21,10 +23,13 @@ class TextMetrics {
     double LineHeight() const;
     // The lines of `text` set in `width` millimetres: breaks at line ends, then between words;
     // a word wider than the line is broken between characters. An empty text gives one line.
+    // A line is as wide as its words and the spaces between them, each measured once.
     QStringList Wrap(const QString& text, double width) const;
 
   private:
-    QFont font_;
+    QFontMetricsF metrics_;
+    // Shaping a text is what costs; reports repeat their texts and words a great deal.
+    mutable QHash<QString, double> widths_;
 };
 
 }  // namespace reports
