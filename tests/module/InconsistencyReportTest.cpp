@@ -1,5 +1,8 @@
 // The inconsistency screen's printout: "&Imprime" prints Relatorio through the printer dialog;
 // a printer printing to a PDF file lets pdftotext read the pages back.
+#include <QDir>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -19,7 +22,8 @@ class InconsistencyReport : public ModuleFixture {
     static void Record(int key, const std::string& description) {
         Exec(
             "insert into VELQA_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, CHAVE, "
-            "ESPECIE, DOCUMENTO, DESCRICAO_ERRO) values (1, TO_DATE('05/01/2026', 'DD/MM/YYYY'), " +
+            "ESPECIE, DOCUMENTO, DESCRICAO_ERRO) values (1, TO_DATE('05/01/2026 14:30:00', "
+            "'DD/MM/YYYY HH24:MI:SS'), " +
             std::to_string(key) + ", 'NOTA FISCAL SAIDA', '000123', '" + description + "')");
     }
 };
@@ -67,9 +71,12 @@ TEST_F(InconsistencyReport, PrintsHeadingsRowsWholeDescriptionsAndNumberedFooter
     ExpectInOrder(pages[0], {"1", "05/01/2026", "900001", "NOTA FISCAL SAIDA", "000123",
                              "palavra01", "palavra29", "FIMDOTEXTO", "900002", "900058"});
     EXPECT_EQ(pages[0].find("900059"), std::string::npos);
+    EXPECT_EQ(pages[0].find("14:30"), std::string::npos);  // the date column shows the date only
     ExpectInOrder(pages[1], {"900059", "Conta contábil não cadastrada", "900070"});
 }
 
+// With no printer installed the dialog opens on printing to "Report.pdf" in the documents folder
+// (the home folder when there is none).
 TEST_F(InconsistencyReport, CancellingThePrinterDialogPrintsNothingAndShowsNoMessage) {
     StartModule();
     Record(900001, "x");
@@ -78,6 +85,14 @@ TEST_F(InconsistencyReport, CancellingThePrinterDialogPrintsNothingAndShowsNoMes
     screen->B_Imprime->click();
     EXPECT_TRUE(dialogs.AllShown());
     EXPECT_TRUE(dialogs.messages.empty());
+    ASSERT_EQ(dialogs.printerFiles.size(), 1u);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString folder = QDir(documents).exists() ? documents : QDir::homePath();
+        EXPECT_EQ(dialogs.printerFiles[0],
+                  QDir(folder).filePath(QStringLiteral("Report.pdf")).toStdString());
+    }
 }
 
 }  // namespace

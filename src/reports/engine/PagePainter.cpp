@@ -14,6 +14,7 @@ namespace reports {
 namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
+constexpr double kSlackMm = 0.5;
 
 Qt::Alignment AlignmentOf(HAlign align) {
     switch (align) {
@@ -59,14 +60,21 @@ void PaintPage(QPainter& painter, const LaidOutPage& page, QPointF origin, doubl
             case ElementKind::Image:
                 painter.drawImage(rect, QImage(QString::fromStdString(item.text)));
                 break;
-            default:
+            default: {
+                // A text never runs into its neighbour: it is cut at its box, give or take the
+                // rounding of font sizes on the device.
+                const double slack = kSlackMm * pixelsPerMm;
+                painter.save();
+                painter.setClipRect(rect.adjusted(-slack, -slack, slack, slack), Qt::IntersectClip);
                 painter.setPen(Qt::black);
                 painter.setFont(MakeFont(item.font, pointScale));
                 painter.drawText(rect,
                                  static_cast<int>(AlignmentOf(item.align) | Qt::AlignTop |
                                                   Qt::TextDontClip | Qt::TextSingleLine),
                                  QString::fromStdString(item.text));
+                painter.restore();
                 break;
+            }
         }
     }
     painter.restore();

@@ -15,9 +15,12 @@ void PrintOnPrinter(const LaidOutDocument& doc, const std::string& title, bool s
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer, doc, title);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        printer.setOutputFileName(QDir(documents).filePath(QStringLiteral("Report.pdf")));
+        // The home folder stands in for a documents folder that does not exist.
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(folder).exists()) {
+            folder = QDir::homePath();
+        }
+        printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("Report.pdf")));
     }
     if (showDialog && !framework::Dialogs().ChoosePrinter(printer)) {
         return;
