@@ -1,6 +1,7 @@
 // The inconsistency report over 5,000 rows: time until the preview shows its first page, time to
 // write the whole PDF, and peak memory. Given a folder, it also leaves there the PDF and pictures
-// of the preview at "Página Inteira", "Largura da Página" and 150 % for a person to look at.
+// of the preview at "Página Inteira", "Largura da Página" and 150 % for a person to look at;
+// with --show as well, it then opens the report on the screen device for a person to drive.
 #include <sqlite3.h>
 #include <sys/resource.h>
 
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     const QString pictures = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool show = argc > 2 && std::string(argv[2]) == "--show";
     const std::string path = "/tmp/velqa-report-bench.db";
     MakeDatabase(path);
 
@@ -113,6 +115,11 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
             preview.grab().save(QDir(pictures).filePath(QLatin1String(file)));
         }
+    }
+    if (show) {
+        preview.hide();
+        report.deviceType = reports::DeviceType::Screen;
+        report.Print();
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
@@ -220,6 +221,10 @@ TF_Preview::~TF_Preview() {
 
 void TF_Preview::Execute(Report& Report) {
     ppViewer1->SetReport(&Report);
+    // The screen's working area as well, for window systems that leave maximising undone.
+    if (QScreen* shownOn = screen()) {
+        setGeometry(shownOn->availableGeometry());
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
 }
