@@ -1,7 +1,6 @@
 // Paper size comes from the layout (millimetres); both devices paint through PaintPage.
 #include "reports/engine/PageOutput.h"
 
-#include <QFile>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>

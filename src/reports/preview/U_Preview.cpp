@@ -18,7 +18,6 @@
 #include "framework/core/ContextMenus.h"
 #include "framework/core/Guard.h"
 #include "framework/numedit/NumEdit.h"
-#include "framework/toolbar/FormFont.h"
 #include "framework/toolbar/ToolBarButton.h"
 #include "reports/engine/Report.h"
 #include "reports/preview/ReportViewer.h"
