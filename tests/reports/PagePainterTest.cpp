@@ -1,9 +1,10 @@
 // The page painter on an image: a text is cut at its box, so a value wider than its column
-// never paints over the next column.
+// never paints over the next column; a picture is scaled into its box.
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "reports/engine/PagePainter.h"
 
@@ -37,6 +38,29 @@ TEST(PagePainter, TextIsCutAtItsBox) {
     const int ink = RightmostInk(image);
     EXPECT_GT(ink, 60);  // the text was painted
     EXPECT_LE(ink, (2 + 10 + 0.5) * kPixelsPerMm);
+}
+
+TEST(PagePainter, PictureFillsItsBox) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("logo.png"));
+    QImage logo(4, 4, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    ASSERT_TRUE(logo.save(file));
+    reports::LaidOutPage page;
+    reports::PlacedItem picture;
+    picture.kind = reports::ElementKind::Image;
+    picture.box = {1, 2, 3, 4};  // mm: pixels 10..40 across, 20..60 down
+    picture.text = file.toStdString();
+    page.items.push_back(picture);
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    reports::PaintPage(painter, page, QPointF(0, 0), 10);
+    painter.end();
+    EXPECT_EQ(image.pixelColor(11, 21), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(38, 58), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(42, 30), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(20, 62), QColor(Qt::white));
 }
 
 }  // namespace
