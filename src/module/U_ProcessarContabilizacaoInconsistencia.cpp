@@ -12,8 +12,13 @@
 #include "database/library/U_RotinasBanco.h"
 #include "framework/grid/GridView.h"
 #include "framework/grid/NamedColumnsModel.h"
+#include "reports/engine/DefinitionReader.h"
 
 TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistencia = nullptr;
+
+namespace inconsistencia {
+extern const std::string_view kRelatorio;
+}
 
 namespace {
 
@@ -24,11 +29,20 @@ std::string DateText(double dateTime) {
 }  // namespace
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(QWidget* owner)
-    : TF_Single_Form5(owner), Q_Inconsistencia("Data_Base") {
+    : TF_Single_Form5(owner),
+      Q_Inconsistencia("Data_Base"),
+      Relatorio(reports::ReadDefinition(inconsistencia::kRelatorio)) {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
     setWindowTitle(QString::fromUtf8("Inconsistências Contábeis"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(885, 560);
+
+    auto& bar = ToolBarStrip();
+    bar.AddDivider(QStringLiteral("ToolButton1"));
+    B_Imprime = bar.AddButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                              QStringLiteral("Imprimir o relatório"), framework::Glyph::Print);
+    AddMenuItem(B_Imprime, QStringLiteral("Imprime1"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    GuardedConnect(B_Imprime, &QToolButton::clicked, this, [this](bool) { B_ImprimeClick(); });
 
     Q_Inconsistencia.SQL().Add("select i.*,");
     Q_Inconsistencia.SQL().Add("       substr(i.descricao_erro, 1, 250) descricao");
@@ -55,6 +69,9 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     lblTotal->setFixedWidth(model_->Columns()[0].width +
                             cxGrid1->verticalHeader()->sizeHint().width());
     lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Relatorio.SetDataPipeline(Q_Inconsistencia);
+    Relatorio.BeforePrint = [this] { RelatorioBeforePrint(); };
+
     auto* layout = new QVBoxLayout(ClientArea());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -86,6 +103,16 @@ void TF_ProcessarContabilizacaoInconsistencia::RefreshGrid() {
     const auto& f = db::Formats();
     lblTotal->setText(QString::fromStdString(
         db::FormatFloat("Total:,0", rows, f.decimalSeparator, f.thousandSeparator)));
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick() {
+    Relatorio.deviceType = reports::DeviceType::Printer;
+    Relatorio.Print();
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint() {
+    Relatorio.ElementByName("ppEmpresa").text = sEmpresaContabil;
+    Relatorio.ElementByName("ppPeriodo").text = sPeriodoContabil;
 }
 
 void ShowContabilizacaoInconsistencia(QWidget* owner) {

@@ -3,10 +3,12 @@
 // it when there is something to show, and releases it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "database/core/Query.h"
 #include "framework/forms/C_Form5.h"
+#include "reports/engine/Report.h"
 
 class QLabel;
 class QTableView;
@@ -22,6 +24,9 @@ class TF_ProcessarContabilizacaoInconsistencia : public framework::TF_Single_For
     ~TF_ProcessarContabilizacaoInconsistencia() override;
 
     db::Query Q_Inconsistencia;
+    framework::ToolBarButton* B_Imprime;
+    // The printout of Q_Inconsistencia; its layout is the definition file beside this unit.
+    reports::Report Relatorio;
     QTableView* cxGrid1;
     QLabel* lblTotal;  // the grid's footer: the row count under "Empresa"
     std::string sEmpresaContabil;
@@ -29,6 +34,11 @@ class TF_ProcessarContabilizacaoInconsistencia : public framework::TF_Single_For
 
     // After Q_Inconsistencia opened or closed: the grid and its footer show it.
     void RefreshGrid();
+
+    // Prints Relatorio on the printer, through the printer dialog.
+    void B_ImprimeClick();
+    // Runs before each printing of Relatorio: the headings take the company and the period.
+    void RelatorioBeforePrint();
 
   protected:
     void FormCreate() override;

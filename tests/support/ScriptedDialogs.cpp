@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPrinter>
+
 namespace testing_support {
 
 using framework::Answer;
@@ -28,8 +30,8 @@ void ScriptedDialogs::ExpectSaveFile(std::optional<std::string> path) {
     script_.push_back({Kind::SaveFile, {}, Answer::Ok, std::move(path), false});
 }
 
-void ScriptedDialogs::ExpectPrinter(bool accept) {
-    script_.push_back({Kind::Printer, {}, Answer::Ok, std::nullopt, accept});
+void ScriptedDialogs::ExpectPrinter(bool accept, std::optional<std::string> pdfFile) {
+    script_.push_back({Kind::Printer, {}, Answer::Ok, std::move(pdfFile), accept});
 }
 
 std::optional<ScriptedDialogs::Step> ScriptedDialogs::Next(Kind kind, const std::string& what) {
@@ -61,8 +63,13 @@ std::optional<std::string> ScriptedDialogs::SaveFile(const framework::SaveFileRe
     return step ? step->path : std::nullopt;
 }
 
-bool ScriptedDialogs::ChoosePrinter(QPrinter&) {
+bool ScriptedDialogs::ChoosePrinter(QPrinter& printer) {
+    printerFiles.push_back(printer.outputFileName().toStdString());
     auto step = Next(Kind::Printer, "printer");
+    if (step && step->accept && step->path) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(*step->path));
+    }
     return step && step->accept;
 }
 

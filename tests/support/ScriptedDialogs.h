@@ -28,7 +28,8 @@ class ScriptedDialogs : public framework::DialogService {
                        framework::Answer answer = framework::Answer::Ok);
     // Answers the next save dialog with `path` (nothing: cancelled).
     void ExpectSaveFile(std::optional<std::string> path);
-    void ExpectPrinter(bool accept);
+    // Answers the next printer dialog; accepted with `pdfFile`, the printer prints to that file.
+    void ExpectPrinter(bool accept, std::optional<std::string> pdfFile = std::nullopt);
     void SetLocalNow(double dateTime) { now_ = dateTime; }
 
     // Everything expected was shown.
@@ -36,6 +37,8 @@ class ScriptedDialogs : public framework::DialogService {
 
     std::vector<ShownMessage> messages;
     std::vector<framework::SaveFileRequest> saveRequests;
+    // The output file each printer dialog was opened with ("" for a real printer).
+    std::vector<std::string> printerFiles;
     int beeps = 0;
     std::string clipboard;
 

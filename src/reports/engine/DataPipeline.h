@@ -1,0 +1,35 @@
+// The rows a report prints: walked once from first to last, each field read as the text the
+// report shows. QueryPipeline serves a Query; a report without a pipeline prints its detail once.
+#pragma once
+
+#include <string>
+
+namespace db {
+class Query;
+}
+
+namespace reports {
+
+class DataPipeline {
+  public:
+    virtual ~DataPipeline() = default;
+    virtual void First() = 0;
+    virtual void Next() = 0;
+    virtual bool Eof() const = 0;
+    // The field's text at the current row; `displayFormat` overrides the field's own.
+    virtual std::string Text(const std::string& field, const std::string& displayFormat) = 0;
+};
+
+class QueryPipeline : public DataPipeline {
+  public:
+    explicit QueryPipeline(db::Query& query) : query_(query) {}
+    void First() override;
+    void Next() override;
+    bool Eof() const override;
+    std::string Text(const std::string& field, const std::string& displayFormat) override;
+
+  private:
+    db::Query& query_;
+};
+
+}  // namespace reports

@@ -1,0 +1,78 @@
+// Paper size comes from the layout (millimetres); both devices paint through PaintPage.
+#include "reports/engine/PageOutput.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <algorithm>
+#include <stdexcept>
+
+#include "reports/engine/PagePainter.h"
+
+namespace reports {
+
+namespace {
+
+QPageSize PaperOf(const LaidOutDocument& doc) {
+    return QPageSize(QSizeF(doc.pageWidth, doc.pageHeight), QPageSize::Millimeter, QString(),
+                     QPageSize::FuzzyMatch);
+}
+
+}  // namespace
+
+void PaintPages(QPagedPaintDevice& device, const LaidOutDocument& doc, int first, int last) {
+    const int pageCount = static_cast<int>(doc.pages.size());
+    first = std::max(first, 1);
+    last = std::min(last, pageCount);
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        throw std::runtime_error("Não foi possível iniciar a impressão do relatório.");
+    }
+    const double pixelsPerMm = device.logicalDpiX() / 25.4;
+    for (int page = first; page <= last; ++page) {
+        if (page > first) {
+            device.newPage();
+        }
+        PaintPage(painter, doc.pages[static_cast<std::size_t>(page - 1)], QPointF(0, 0),
+                  pixelsPerMm);
+    }
+    painter.end();
+}
+
+void PreparePrinter(QPrinter& printer, const LaidOutDocument& doc, const std::string& title) {
+    printer.setPageSize(PaperOf(doc));
+    printer.setPageOrientation(doc.pageWidth > doc.pageHeight ? QPageLayout::Landscape
+                                                              : QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setDocName(QString::fromStdString(title));
+}
+
+void PrintDocument(QPrinter& printer, const LaidOutDocument& doc) {
+    const bool ranged = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    PaintPages(printer, doc, ranged ? printer.fromPage() : 1,
+               ranged ? printer.toPage() : static_cast<int>(doc.pages.size()));
+}
+
+void WritePdf(const LaidOutDocument& doc, const std::string& path, const std::string& title) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        throw std::runtime_error("Não foi possível criar o arquivo " + path + ": " +
+                                 file.errorString().toStdString());
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(PaperOf(doc));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(QString::fromStdString(title));
+        writer.setCreator(QStringLiteral("Velqa"));
+        PaintPages(writer, doc, 1, static_cast<int>(doc.pages.size()));
+    }
+    if (!file.commit()) {
+        throw std::runtime_error("Não foi possível gravar o arquivo " + path + ": " +
+                                 file.errorString().toStdString());
+    }
+}
+
+}  // namespace reports

@@ -1,0 +1,31 @@
+// The printer comes set for the report's paper; the dialog goes through the dialog service.
+#include "reports/engine/PrinterOutput.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+#include "framework/dialogs/DialogService.h"
+#include "reports/engine/PageOutput.h"
+
+namespace reports {
+
+void PrintOnPrinter(const LaidOutDocument& doc, const std::string& title, bool showDialog) {
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer, doc, title);
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        // The home folder stands in for a documents folder that does not exist.
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(folder).exists()) {
+            folder = QDir::homePath();
+        }
+        printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("Report.pdf")));
+    }
+    if (showDialog && !framework::Dialogs().ChoosePrinter(printer)) {
+        return;
+    }
+    PrintDocument(printer, doc);
+}
+
+}  // namespace reports

@@ -1,0 +1,52 @@
+// Device choice for a report; the layout and the painting live in their own units.
+#include "reports/engine/Report.h"
+
+#include <stdexcept>
+
+#include "framework/dialogs/DialogService.h"
+#include "reports/engine/LayoutEngine.h"
+#include "reports/engine/PageOutput.h"
+#include "reports/engine/PrinterOutput.h"
+#include "reports/preview/U_Preview.h"
+
+namespace reports {
+
+Report::Report(ReportDefinition definition) : definition_(std::move(definition)) {}
+
+Element& Report::ElementByName(const std::string& name) {
+    for (Band& band : definition_.bands) {
+        for (Element& element : band.elements) {
+            if (element.name == name) {
+                return element;
+            }
+        }
+    }
+    throw std::logic_error("report " + definition_.name + " has no element " + name);
+}
+
+void Report::SetDataPipeline(db::Query& query) {
+    rows_ = std::make_unique<QueryPipeline>(query);
+}
+
+LaidOutDocument Report::PrintToDevices() {
+    if (BeforePrint) {
+        BeforePrint();
+    }
+    return LayOut(definition_, rows_.get(), framework::Dialogs().LocalNow());
+}
+
+void Report::Print() {
+    switch (deviceType) {
+        case DeviceType::Screen:
+            PreviewReport(*this);
+            return;
+        case DeviceType::PdfFile:
+            WritePdf(PrintToDevices(), TextFileName, definition_.name);
+            return;
+        case DeviceType::Printer:
+            break;
+    }
+    PrintOnPrinter(PrintToDevices(), definition_.name, ShowPrintDialog);
+}
+
+}  // namespace reports

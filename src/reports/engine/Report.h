@@ -1,0 +1,52 @@
+// A report: its definition, the rows it prints, the hook its owner runs before each printing,
+// and the output device. PrintToDevices lays the pages out once; Print sends them to the device.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "reports/engine/DataPipeline.h"
+#include "reports/engine/LaidOutDocument.h"
+#include "reports/engine/ReportDefinition.h"
+
+namespace db {
+class Query;
+}
+
+namespace reports {
+
+enum class DeviceType { Screen, Printer, PdfFile };
+
+class Report {
+  public:
+    explicit Report(ReportDefinition definition);
+
+    const ReportDefinition& Definition() const { return definition_; }
+    // The element of that name, for the owner to set texts before printing; an unknown name is
+    // an error in the definition and throws.
+    Element& ElementByName(const std::string& name);
+
+    // The rows; a report without them is a fixed document.
+    void SetDataPipeline(db::Query& query);
+    void SetDataPipeline(std::unique_ptr<DataPipeline> rows) { rows_ = std::move(rows); }
+
+    std::function<void()> BeforePrint;
+    DeviceType deviceType = DeviceType::Printer;
+    bool ShowPrintDialog = true;
+    // The PDF file of the PdfFile device.
+    std::string TextFileName;
+
+    // Runs BeforePrint and lays out every page, with the local clock as the print date.
+    LaidOutDocument PrintToDevices();
+    // Prints to the device in force. Printer: through the printer dialog when ShowPrintDialog
+    // (cancelling prints nothing), in the range chosen there; with no printer installed the
+    // dialog offers "Report.pdf" in the user's documents folder. Screen: the preview window.
+    void Print();
+
+  private:
+    ReportDefinition definition_;
+    std::unique_ptr<DataPipeline> rows_;
+};
+
+}  // namespace reports

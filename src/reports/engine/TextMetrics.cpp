@@ -1,0 +1,94 @@
+// Measurement on a fixed 7200 dpi reference: a point is exactly 100 pixels there, so the font's
+// pixel size (which Qt rounds to whole pixels) is exact for every size given in tenths of a point.
+#include "reports/engine/TextMetrics.h"
+
+#include <QImage>
+
+namespace reports {
+
+namespace {
+
+constexpr double kReferenceDpi = 7200.0;
+constexpr double kMmPerInch = 25.4;
+
+// A paint device at the reference resolution, for font metrics only.
+const QPaintDevice& ReferenceDevice() {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMeter = static_cast<int>(kReferenceDpi / kMmPerInch * 1000.0 + 0.5);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+double ToMm(qreal dots) {
+    return dots / kReferenceDpi * kMmPerInch;
+}
+
+}  // namespace
+
+QFont MakeFont(const FontSpec& spec, double pointScale) {
+    QFont font(QString::fromStdString(spec.family));
+    font.setPointSizeF(spec.pointSize * pointScale);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::ForceOutline);
+    return font;
+}
+
+TextMetrics::TextMetrics(const FontSpec& spec) : metrics_(MakeFont(spec), &ReferenceDevice()) {}
+
+double TextMetrics::Width(const QString& text) const {
+    auto found = widths_.constFind(text);
+    if (found == widths_.constEnd()) {
+        found = widths_.insert(text, ToMm(metrics_.horizontalAdvance(text)));
+    }
+    return *found;
+}
+
+double TextMetrics::LineHeight() const {
+    return ToMm(metrics_.height());
+}
+
+QStringList TextMetrics::Wrap(const QString& text, double width) const {
+    const auto fits = [&](const QString& part) { return Width(part) <= width; };
+    const double space = Width(QStringLiteral(" "));
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        double lineWidth = 0;
+        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const double wordWidth = Width(word);
+            if (line.isEmpty() && wordWidth <= width) {
+                line = word;
+                lineWidth = wordWidth;
+                continue;
+            }
+            if (!line.isEmpty() && lineWidth + space + wordWidth <= width) {
+                line += QLatin1Char(' ') + word;
+                lineWidth += space + wordWidth;
+                continue;
+            }
+            if (!line.isEmpty()) {
+                lines << line;
+            }
+            line = word;
+            while (!fits(line) && line.size() > 1) {
+                qsizetype cut = line.size() - 1;
+                while (cut > 1 && !fits(line.left(cut))) {
+                    --cut;
+                }
+                lines << line.left(cut);
+                line = line.mid(cut);
+            }
+            lineWidth = Width(line);
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+}  // namespace reports

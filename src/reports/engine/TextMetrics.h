@@ -1,0 +1,35 @@
+// Text measured in millimetres, independent of any screen or printer, so that the layout is the
+// same whichever device paints it: widths, line height and word wrapping.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include "reports/engine/ReportDefinition.h"
+
+namespace reports {
+
+// The Qt font for a definition's font at `pointScale` times its size. Hinting is off so that
+// glyph advances scale linearly and every device sets a text as wide as the layout measured it.
+QFont MakeFont(const FontSpec& spec, double pointScale = 1.0);
+
+class TextMetrics {
+  public:
+    explicit TextMetrics(const FontSpec& spec);
+    double Width(const QString& text) const;
+    double LineHeight() const;
+    // The lines of `text` set in `width` millimetres: breaks at line ends, then between words;
+    // a word wider than the line is broken between characters. An empty text gives one line.
+    // A line is as wide as its words and the spaces between them, each measured once.
+    QStringList Wrap(const QString& text, double width) const;
+
+  private:
+    QFontMetricsF metrics_;
+    // Shaping a text is what costs; reports repeat their texts and words a great deal.
+    mutable QHash<QString, double> widths_;
+};
+
+}  // namespace reports

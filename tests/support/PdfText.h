@@ -1,0 +1,42 @@
+// The text of a PDF file as poppler's pdftotext -layout reads it, one string per page: an
+// independent reading of what our report devices wrote.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+inline std::vector<std::string> PdfPages(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    std::vector<std::string> pages;
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (const QString& page : text.split(QLatin1Char('\f'))) {
+        if (!page.trimmed().isEmpty()) {
+            pages.push_back(page.toStdString());
+        }
+    }
+    return pages;
+}
+
+// Each text appears on `page` after the one before it.
+inline void ExpectInOrder(const std::string& page, const std::vector<std::string>& texts) {
+    std::size_t from = 0;
+    for (const std::string& text : texts) {
+        const std::size_t at = page.find(text, from);
+        ASSERT_NE(at, std::string::npos)
+            << "\"" << text << "\" missing after offset " << from << " in:\n"
+            << page;
+        from = at + text.size();
+    }
+}
+
+}  // namespace testing_support
