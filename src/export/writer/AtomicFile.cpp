@@ -180,11 +180,15 @@ void AtomicFile::Write(std::string_view bytes) {
     }
 }
 
-void AtomicFile::LinkTemporary() {
+bool AtomicFile::LinkAs(const std::string& name) const {
     const std::string self = "/proc/self/fd/" + std::to_string(fileno(file_));
+    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+void AtomicFile::LinkTemporary() {
     for (;;) {
         const std::string name = TemporaryName(folder_);
-        if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        if (LinkAs(name)) {
             temporary_ = name;
             SetPending(temporary_);
             return;
@@ -225,8 +229,7 @@ void AtomicFile::Commit() {
         // The file has a name of its own only from here to its final name.
         SignalsHeld held(false);
         if (unnamed_ && existing_ == Existing::Refuse) {
-            const std::string self = "/proc/self/fd/" + std::to_string(fileno(file_));
-            if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            if (!LinkAs(target_)) {
                 Fail("Não foi possível criar o arquivo", errno);
             }
         } else {

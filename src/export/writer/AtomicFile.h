@@ -45,6 +45,9 @@ class AtomicFile {
   private:
     void CheckTarget() const;
     [[noreturn]] void Fail(const std::string& what, int error) const;
+    // Gives the unnamed file the name `name`; false (errno set) when the system refuses, EEXIST
+    // included: a link never replaces anything.
+    bool LinkAs(const std::string& name) const;
     // Links the unnamed file in under a fresh temporary name in the target's folder.
     void LinkTemporary();
     void MoveIntoPlace();

@@ -45,16 +45,21 @@ void DatasetModel::ReadIdleSlice() {
     }
     QElapsedTimer slice;
     slice.start();
-    // A database error is shown once; the rows read so far stay, and scrolling reads on.
+    // After a database error (shown once) the rows read so far stay, and scrolling reads on.
+    if (ReadRows([&] { return slice.elapsed() < kIdleSliceMs; })) {
+        ScheduleIdleSlice();
+    }
+}
+
+bool DatasetModel::ReadRows(const std::function<bool()>& goOn) {
+    // Called from timers and key handling: a database error goes to the guard.
     const bool read = Guarded([&] {
-        while (!query_.FetchedAll() && slice.elapsed() < kIdleSliceMs) {
+        while (query_.Active() && !query_.FetchedAll() && goOn()) {
             query_.FetchMore(kFetchBatch);
         }
     });
     SyncRows();
-    if (read) {
-        ScheduleIdleSlice();
-    }
+    return read;
 }
 
 void DatasetModel::SyncRows() {
@@ -67,13 +72,7 @@ void DatasetModel::SyncRows() {
 }
 
 void DatasetModel::FetchAll() {
-    // Called from the view's key handling: a database error goes to the guard.
-    Guarded([&] {
-        while (query_.Active() && !query_.FetchedAll()) {
-            query_.FetchMore(kFetchBatch);
-        }
-    });
-    SyncRows();
+    ReadRows([] { return true; });
 }
 
 db::Field* DatasetModel::FieldOfColumn(int column) const {

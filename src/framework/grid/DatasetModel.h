@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "database/core/Query.h"
@@ -52,6 +53,9 @@ class DatasetModel : public QAbstractTableModel {
     // Reads rows for one slice and schedules the next until the cursor is done.
     void ReadIdleSlice();
     void ScheduleIdleSlice();
+    // Reads batches while the cursor has rows and `goOn` allows, and shows them; false when a
+    // database error ended it.
+    bool ReadRows(const std::function<bool()>& goOn);
 
     db::Query& query_;
     std::vector<int> columns_;
