@@ -3,6 +3,7 @@
 # export screen when there is a display, or the headless export of one manifest when there is not.
 set -euo pipefail
 BUILD="$1"
+shift  # the rest are the host's options
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 DEMO="$ROOT/demo"
 DB="$DEMO/velqa-demo.db"
