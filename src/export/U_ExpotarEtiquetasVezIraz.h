@@ -26,9 +26,9 @@ class NamedColumnsModel;
 class NumEdit;
 class ToolBarButton;
 }  // namespace framework
-namespace exporter {
+namespace files {
 class AtomicFile;
-}  // namespace exporter
+}  // namespace files
 
 class TF_ExpotarEtiquetasVezIraz : public framework::TF_Single_Form5 {
     Q_OBJECT
@@ -84,7 +84,7 @@ class TF_ExpotarEtiquetasVezIraz : public framework::TF_Single_Form5 {
     void SpeedButton1Click();
     void MainTableAfterOpen();
     void SpeedButton2Click();
-    void GerarLeiaute127(exporter::AtomicFile& file);
+    void GerarLeiaute127(files::AtomicFile& file);
     void B_LayoutClick();
     // The check status for the selected layout: after a search, on a change of layout, and for
     // the 127 layout once its file is written.

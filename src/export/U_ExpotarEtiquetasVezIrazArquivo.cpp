@@ -7,7 +7,7 @@
 #include "export/U_ExpotarEtiquetasVezIraz.h"
 #include "export/check/LayoutCheck.h"
 #include "export/query/BoxQueries.h"
-#include "export/writer/AtomicFile.h"
+#include "files/AtomicFile.h"
 #include "export/writer/RowWriter.h"
 #include "framework/dialogs/DialogService.h"
 #include "framework/grid/NamedColumnsModel.h"
@@ -63,7 +63,7 @@ void TF_ExpotarEtiquetasVezIraz::SpeedButton2Click() {
 
     // Written under a temporary name and put in place only when complete: a failure part-way
     // leaves no partial file and any earlier file of that name as it was.
-    exporter::AtomicFile file(*fileName);
+    files::AtomicFile file(*fileName);
     Gauge1->setMaximum(rows);
     Gauge1->setValue(0);
     repaint();
@@ -88,7 +88,7 @@ void TF_ExpotarEtiquetasVezIraz::SpeedButton2Click() {
     }
 }
 
-void TF_ExpotarEtiquetasVezIraz::GerarLeiaute127(exporter::AtomicFile& file) {
+void TF_ExpotarEtiquetasVezIraz::GerarLeiaute127(files::AtomicFile& file) {
     Q_127.Close();
     for (const char* name :
          {"CODIGO_EMPRESA", "TIPO", "SEQUENCIAL_ROMANEIO", "SEQUENCIAL_NOTA_SAIDA"}) {

@@ -6,7 +6,7 @@
 
 namespace exporter {
 
-int WriteRows(db::Query& rows, Layout layout, AtomicFile& file,
+int WriteRows(db::Query& rows, Layout layout, files::AtomicFile& file,
               const std::function<void(int)>& afterLine) {
     const LineFormatter formatter(layout, rows);
     Windows1252Encoder encoder;

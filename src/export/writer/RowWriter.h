@@ -4,14 +4,14 @@
 
 #include <functional>
 
-#include "export/writer/AtomicFile.h"
 #include "export/writer/Layouts.h"
+#include "files/AtomicFile.h"
 
 namespace exporter {
 
 // Writes every row from the first to the last; `afterLine(n)` runs after line n (1-based).
 // Returns the number of lines written.
-int WriteRows(db::Query& rows, Layout layout, AtomicFile& file,
+int WriteRows(db::Query& rows, Layout layout, files::AtomicFile& file,
               const std::function<void(int)>& afterLine = {});
 
 }  // namespace exporter

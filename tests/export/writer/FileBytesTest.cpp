@@ -8,13 +8,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "export/writer/AtomicFile.h"
 #include "export/writer/Windows1252.h"
+#include "files/AtomicFile.h"
 
 namespace exporter {
 namespace {
 
 namespace fs = std::filesystem;
+using files::AtomicFile;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

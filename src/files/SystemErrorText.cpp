@@ -1,10 +1,10 @@
 // The reasons a user meets when saving a file: missing folder, no permission, full disk.
-#include "export/writer/SystemErrorText.h"
+#include "files/SystemErrorText.h"
 
 #include <cerrno>
 #include <cstring>
 
-namespace exporter {
+namespace files {
 
 std::string SystemErrorText(int error) {
     switch (error) {
@@ -43,4 +43,4 @@ std::string SystemErrorText(int error) {
     }
 }
 
-}  // namespace exporter
+}  // namespace files

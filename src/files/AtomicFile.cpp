@@ -1,6 +1,6 @@
 // O_TMPFILE (else mkstemp under a short hidden name) in the target's folder, fwrite with error
 // checks, fsync, then a link or rename that replaces only what may be replaced.
-#include "export/writer/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -15,9 +15,9 @@
 #include <random>
 #include <vector>
 
-#include "export/writer/SystemErrorText.h"
+#include "files/SystemErrorText.h"
 
-namespace exporter {
+namespace files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -180,9 +180,12 @@ void AtomicFile::Write(std::string_view bytes) {
     }
 }
 
+std::string AtomicFile::WritablePath() const {
+    return "/proc/self/fd/" + std::to_string(fileno(file_));
+}
+
 bool AtomicFile::LinkAs(const std::string& name) const {
-    const std::string self = "/proc/self/fd/" + std::to_string(fileno(file_));
-    return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    return linkat(AT_FDCWD, WritablePath().c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 void AtomicFile::LinkTemporary() {
@@ -250,4 +253,4 @@ void AtomicFile::Commit() {
     file_ = nullptr;
 }
 
-}  // namespace exporter
+}  // namespace files

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace exporter {
+namespace files {
 
 // The system refused to create, write or replace an export file.
 class FileError : public std::runtime_error {
@@ -41,6 +41,9 @@ class AtomicFile {
     void Commit();
 
     const std::string& Target() const { return target_; }
+    // A name under which a library that opens its output by name itself (the spreadsheet
+    // writer) writes into this file; valid until Commit.
+    std::string WritablePath() const;
 
   private:
     void CheckTarget() const;
@@ -65,4 +68,4 @@ class AtomicFile {
 // unlink (async-signal-safe to read), or an empty string.
 const char* PendingTemporaryName() noexcept;
 
-}  // namespace exporter
+}  // namespace files

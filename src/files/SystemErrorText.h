@@ -4,8 +4,8 @@
 
 #include <string>
 
-namespace exporter {
+namespace files {
 
 std::string SystemErrorText(int error);
 
-}  // namespace exporter
+}  // namespace files
