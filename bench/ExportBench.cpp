@@ -23,10 +23,10 @@
 #include "erp/EmbeddedEngine.h"
 #include "erp/demo/DemoDatabase.h"
 #include "export/query/BoxQueries.h"
-#include "export/writer/AtomicFile.h"
 #include "export/writer/Layouts.h"
 #include "export/writer/RowWriter.h"
 #include "export/writer/Windows1252.h"
+#include "files/AtomicFile.h"
 #include "oracle/Translator.h"
 #include "oracle/lexer/Lexer.h"
 
@@ -180,7 +180,7 @@ long ProductRun(const Document& d, const exporter::Layout* layout, const std::st
     q.Open();
     const long rows = q.RecordCount();
     if (layout) {
-        exporter::AtomicFile file(out);
+        files::AtomicFile file(out);
         exporter::WriteRows(q, *layout, file);
         file.Commit();
     }

@@ -7,8 +7,8 @@
 #include "export/U_ExpotarEtiquetasVezIraz.h"
 #include "export/check/LayoutCheck.h"
 #include "export/query/BoxQueries.h"
-#include "files/AtomicFile.h"
 #include "export/writer/RowWriter.h"
+#include "files/AtomicFile.h"
 #include "framework/dialogs/DialogService.h"
 #include "framework/grid/NamedColumnsModel.h"
 

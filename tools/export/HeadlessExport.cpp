@@ -194,8 +194,7 @@ int Export(const ExportOptions& o, std::ostream& out, std::ostream& err,
     }
     const int total = rows.RecordCount();
     // Without --force, a target that appeared meanwhile is never replaced.
-    exporter::AtomicFile file(o.output,
-                              o.force ? exporter::Existing::Replace : exporter::Existing::Refuse);
+    files::AtomicFile file(o.output, o.force ? files::Existing::Replace : files::Existing::Refuse);
     progress = std::make_unique<Progress>(err, total);
     // Each line is checked while it is the current row, so the rows are read once.
     const exporter::LayoutCheck check(o.layout, rows);
@@ -232,7 +231,7 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
         return Export(options, out, err, progress);
     } catch (const ExportError& e) {
         return fail(e, e.status);
-    } catch (const exporter::FileError& e) {
+    } catch (const files::FileError& e) {
         return fail(e, kExportCannotWrite);
     } catch (const std::exception& e) {
         return fail(e, kExportFailed);

@@ -4,12 +4,12 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include "export/writer/AtomicFile.h"
+#include "files/AtomicFile.h"
 
 namespace {
 
 void RemoveTemporaryAndEnd(int signal) {
-    const char* pending = exporter::PendingTemporaryName();
+    const char* pending = files::PendingTemporaryName();
     if (pending[0] != '\0') {
         unlink(pending);
     }
