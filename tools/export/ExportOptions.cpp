@@ -6,7 +6,7 @@
 
 const char* const kExportUsage =
     "usage: velqa-export --db FILE --empresa N (--romaneio K | --nota NUMBER [--serie S] |\n"
-    "                    --sequencial-nota K) --layout erp|203|127\n"
+    "                    --sequencial-nota K) --layout erp|203|127|xlsx\n"
     "                    (--output PATH [--force] | --check)\n";
 
 namespace {
@@ -82,8 +82,11 @@ ExportOptions ParseExportOptions(const std::vector<std::string>& args) {
                 o.layout = exporter::Layout::P203;
             } else if (v == "127") {
                 o.layout = exporter::Layout::P127;
+            } else if (v == "xlsx") {
+                o.spreadsheet = true;
             } else {
-                throw std::invalid_argument("--layout must be erp, 203 or 127, not " + Quoted(v));
+                throw std::invalid_argument("--layout must be erp, 203, 127 or xlsx, not " +
+                                            Quoted(v));
             }
             haveLayout = true;
         } else if (a == "--output") {
@@ -96,6 +99,9 @@ ExportOptions ParseExportOptions(const std::vector<std::string>& args) {
         o.romaneio.has_value() + o.nota.has_value() + o.sequencialNota.has_value();
     if (o.check && (!o.output.empty() || o.force)) {
         throw std::invalid_argument("--check writes no file: leave out --output and --force");
+    }
+    if (o.check && o.spreadsheet) {
+        throw std::invalid_argument("--check checks the text layouts, not xlsx");
     }
     if (o.database.empty() || !haveEmpresa || !haveLayout || (o.output.empty() && !o.check)) {
         throw std::invalid_argument("--db, --empresa, --layout and --output are required");

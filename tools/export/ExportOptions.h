@@ -1,6 +1,6 @@
 // Command line of velqa-export:
 //   velqa-export --db FILE --empresa N (--romaneio K | --nota NUMBER [--serie S] |
-//                --sequencial-nota K) --layout erp|203|127 (--output PATH [--force] | --check)
+//                --sequencial-nota K) --layout erp|203|127|xlsx (--output PATH [--force] | --check)
 #pragma once
 
 #include <optional>
@@ -17,6 +17,8 @@ struct ExportOptions {
     std::optional<std::string> serie;
     std::optional<double> sequencialNota;
     exporter::Layout layout = exporter::Layout::Torvanel;
+    // --layout xlsx: the box query's rows as a workbook, as the report screens write it.
+    bool spreadsheet = false;
     std::string output;
     bool force = false;
     bool check = false;  // the layout check alone: no file is written

@@ -13,6 +13,7 @@
 #include "export/check/LayoutCheck.h"
 #include "export/query/BoxQueries.h"
 #include "export/writer/RowWriter.h"
+#include "reports/spreadsheet/SpreadsheetWriter.h"
 
 namespace {
 
@@ -193,8 +194,16 @@ int Export(const ExportOptions& o, std::ostream& out, std::ostream& err,
         return CheckOnly(o, rows, out, err);
     }
     const int total = rows.RecordCount();
+    const files::Existing existing = o.force ? files::Existing::Replace : files::Existing::Refuse;
+    if (o.spreadsheet) {
+        // A fresh writer, as a report screen opened for this export: "Relatório" and one
+        // empty sheet.
+        reports::SpreadsheetWriter().Write(rows, o.output, existing);
+        err << "velqa-export: " << total << " linhas gravadas em " << o.output << "\n";
+        return kExportOk;
+    }
     // Without --force, a target that appeared meanwhile is never replaced.
-    files::AtomicFile file(o.output, o.force ? files::Existing::Replace : files::Existing::Refuse);
+    files::AtomicFile file(o.output, existing);
     progress = std::make_unique<Progress>(err, total);
     // Each line is checked while it is the current row, so the rows are read once.
     const exporter::LayoutCheck check(o.layout, rows);

@@ -243,7 +243,7 @@ TEST(ExportOptions, BadArgumentsAreRefusedWithAReason) {
           "--output", "o"},
          "give exactly one of --romaneio, --nota, --sequencial-nota"},
         {{"--empresa", "1x"}, "--empresa expects a whole number, not '1x'"},
-        {{"--layout", "xml"}, "--layout must be erp, 203 or 127, not 'xml'"},
+        {{"--layout", "xml"}, "--layout must be erp, 203, 127 or xlsx, not 'xml'"},
         {{"--db"}, "--db needs a value"},
         {{"--db", "x", "--empresa", "1", "--romaneio", "0", "--layout", "erp", "--output", "o"},
          "--romaneio 0 would export every manifest; give one manifest"},
@@ -257,7 +257,10 @@ TEST(ExportOptions, BadArgumentsAreRefusedWithAReason) {
         {{"--db", "x", "--empresa", "1", "--romaneio", "3", "--layout", "erp", "--output", "o",
           "--check"},
          "--check writes no file: leave out --output and --force"},
-        {{"--layout", "erp\x1b[2J\n"}, "--layout must be erp, 203 or 127, not 'erp\\x1b[2J\\x0a'"},
+        {{"--layout", "erp\x1b[2J\n"},
+         "--layout must be erp, 203, 127 or xlsx, not 'erp\\x1b[2J\\x0a'"},
+        {{"--db", "x", "--empresa", "1", "--romaneio", "3", "--layout", "xlsx", "--check"},
+         "--check checks the text layouts, not xlsx"},
     };
     for (const auto& c : cases) {
         try {

@@ -30,7 +30,7 @@ QByteArray Run(const QString& program, const QStringList& arguments) {
 }  // namespace
 
 OpenpyxlView ReadWithOpenpyxl(const std::string& path) {
-    const QString script = QString(VELQA_TEST_DATA_DIR) + "/spreadsheet/read_workbook.py";
+    const QString script = QStringLiteral(VELQA_READ_WORKBOOK_SCRIPT);
     const QJsonObject json =
         QJsonDocument::fromJson(Run("/usr/bin/python3", {script, QString::fromStdString(path)}))
             .object();
