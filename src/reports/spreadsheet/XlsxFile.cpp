@@ -2,6 +2,7 @@
 // atomic file's own descriptor, so the half-written file never has a name.
 #include "reports/spreadsheet/XlsxFile.h"
 
+#include <sys/stat.h>
 #include <xlsxwriter.h>
 
 #include <cerrno>
@@ -57,6 +58,7 @@ XlsxFile::XlsxFile(const std::string& path, files::Existing existing) : file_(pa
 
 XlsxFile::~XlsxFile() {
     if (workbook_) {
+        CloseRowFiles();
         lxw_workbook_free(workbook_);
     }
 }
@@ -141,12 +143,65 @@ void XlsxFile::FlushRows() const {
     }
 }
 
+// The library closes a sheet's row file only when it copies the rows into the workbook: the row
+// files of empty sheets, of a workbook given up, and of the sheets a failed saving never reached
+// would stay open for the life of the process, one more with every export of a screen.
+void XlsxFile::CloseRowFiles() {
+    for (lxw_worksheet* sheet : sheets_) {
+        if (sheet->optimize_tmpfile != nullptr) {
+            std::fclose(sheet->optimize_tmpfile);
+            sheet->optimize_tmpfile = nullptr;
+        }
+    }
+}
+
+namespace {
+
+// A row file still open after a failed saving: its descriptor still leads to its own file.
+struct RowFile {
+    std::FILE* file;
+    int descriptor;
+    dev_t device;
+    ino_t inode;
+
+    bool StillOpen() const {
+        struct stat st {};
+        return fstat(descriptor, &st) == 0 && st.st_dev == device && st.st_ino == inode;
+    }
+};
+
+}  // namespace
+
 void XlsxFile::Save() {
     FlushRows();
+    std::vector<RowFile> rowFiles;
+    for (lxw_worksheet* sheet : sheets_) {
+        if (sheet->optimize_tmpfile == nullptr) {
+            continue;
+        }
+        if (sheet->dim_rowmin == LXW_ROW_MAX) {
+            // No rows: the library writes an empty sheet and never reads the file.
+            std::fclose(sheet->optimize_tmpfile);
+            sheet->optimize_tmpfile = nullptr;
+            continue;
+        }
+        struct stat st {};
+        const int descriptor = fileno(sheet->optimize_tmpfile);
+        fstat(descriptor, &st);
+        rowFiles.push_back({sheet->optimize_tmpfile, descriptor, st.st_dev, st.st_ino});
+    }
     // The library frees the workbook whether or not it could write it.
     lxw_workbook* workbook = workbook_;
     workbook_ = nullptr;
-    Check(workbook_close(workbook), "gravação");
+    const lxw_error error = workbook_close(workbook);
+    if (error != LXW_NO_ERROR) {
+        for (const RowFile& rows : rowFiles) {
+            if (rows.StillOpen()) {
+                std::fclose(rows.file);
+            }
+        }
+    }
+    Check(error, "gravação");
     file_.Commit();
 }
 

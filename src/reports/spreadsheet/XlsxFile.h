@@ -45,6 +45,7 @@ class XlsxFile {
     void CheckCell(int row, int column) const;
 
     void FlushRows() const;
+    void CloseRowFiles();
 
     files::AtomicFile file_;
     lxw_workbook* workbook_;

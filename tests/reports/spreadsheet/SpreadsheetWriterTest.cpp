@@ -64,8 +64,20 @@ TEST_F(SpreadsheetTest, CellsAreTypedByFieldTypeForBothReaders) {
     EXPECT_EQ(ReadWithLibreOffice(Path("relatorio.xlsx")), kShownCells);
 }
 
+std::string Contents(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Descriptors the process holds open: a screen exports many times in one session.
+long OpenDescriptors() {
+    return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+}
+
 TEST_F(SpreadsheetTest, EachExportOfOneInstanceAddsOneEmptySheetAndReplacesTheFile) {
     reports::SpreadsheetWriter writer;
+    Open(kAllRows);  // the connection's own files stay open
+    const long descriptors = OpenDescriptors();
     std::ofstream(Path("vendas.xlsx")) << "an older file";
     const std::vector<std::vector<std::string>> sheets = {{"Relatório", "Sheet2"},
                                                           {"Relatório", "Sheet2", "Sheet3"}};
@@ -79,6 +91,7 @@ TEST_F(SpreadsheetTest, EachExportOfOneInstanceAddsOneEmptySheetAndReplacesTheFi
         EXPECT_EQ(view.filled, filled);
     }
     EXPECT_EQ(writer.FileName(), Path("vendas.xlsx"));
+    EXPECT_EQ(OpenDescriptors(), descriptors);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
 }
 
@@ -113,6 +126,7 @@ TEST_F(SpreadsheetTest, AFailedWriteThrowsAndLeavesTheEarlierFile) {
         SCOPED_TRACE(c.what);
         reports::SpreadsheetWriter writer;
         db::Query& rows = Open(c.sql);
+        const long descriptors = OpenDescriptors();
         rlimit saved{};
         getrlimit(RLIMIT_FSIZE, &saved);
         rlimit limited = saved;
@@ -122,9 +136,9 @@ TEST_F(SpreadsheetTest, AFailedWriteThrowsAndLeavesTheEarlierFile) {
         EXPECT_THROW(writer.Write(rows, c.target), std::runtime_error);
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previous);
-        std::ifstream earlier(Path("anterior.xlsx"));
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(earlier), {}), "an earlier file");
+        EXPECT_EQ(Contents(Path("anterior.xlsx")), "an earlier file");
         EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+        EXPECT_EQ(OpenDescriptors(), descriptors);
     }
 }
 
