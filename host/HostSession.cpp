@@ -1,5 +1,6 @@
 // The host's session on the embedded default database, worked through the same database layer
-// the module uses, under a component name of the host's own.
+// the module uses, under the component name the ERP's own screens reach it by ("Data_Base"; the
+// module's component of that name lives inside the module, apart from the host's).
 #include "HostSession.h"
 
 #include <sqlite3.h>
@@ -17,11 +18,11 @@ HostSession::HostSession(const std::string& file, const std::string& user, int c
         throw std::runtime_error("Cannot open " + file + ": " + message);
     }
     sqlite3_busy_timeout(handle_, 5000);
-    database_ = std::make_unique<db::Database>("Host_Base", erp::MakeEmbeddedEngine());
+    database_ = std::make_unique<db::Database>("Data_Base", erp::MakeEmbeddedEngine());
     erp::PrepareSession(handle_, user);
     database_->AdoptHandle(handle_);
     Exec("BEGIN VELQA.SET_NLS_PARAMETERS; END;");
-    db::Query q("Host_Base");
+    db::Query q("Data_Base");
     q.SQL().SetText("BEGIN VELQA.PKG_VELQA.SET_EMPRESA(:empresa); END;");
     q.ParamByName("empresa").SetAsFloat(company);
     q.ExecSQL();
@@ -33,14 +34,14 @@ HostSession::~HostSession() {
 }
 
 void HostSession::Exec(const std::string& sql) {
-    db::Query q("Host_Base");
+    db::Query q("Data_Base");
     q.SQL().SetText(sql);
     q.ExecSQL();
 }
 
 void HostSession::WriteHandOver(
     const std::vector<std::pair<std::string, std::string>>& parameters) {
-    db::Query q("Host_Base");
+    db::Query q("Data_Base");
     q.SQL().SetText(
         "INSERT INTO velqa.velqa_session (NAME, C_VALUE, N_VALUE) VALUES (:NAME, :C_VALUE, "
         ":N_VALUE)");

@@ -6,10 +6,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QVariant>
 
 #include "HostSession.h"
 #include "ModuleLoader.h"
+#include "framework/core/Guard.h"
+#include "reports/RelatorioCaixasRomaneio.h"
 
 namespace {
 
@@ -50,9 +51,14 @@ HostWindow::HostWindow(ModuleLoader& module, HostSession& session, const QString
     connect(modeless, &QAction::triggered, this, [call] { call(false); });
     connect(quit, &QAction::triggered, this, &QWidget::close);
     connect(accounting, &QAction::triggered, this, [this] { ProvokeAccountingFailure(); });
+    QMenu* reportsMenu = menuBar()->addMenu(QString::fromUtf8("&Relatórios"));
+    QAction* boxReport = reportsMenu->addAction(QStringLiteral("&Caixas do Romaneio..."));
+    boxReport->setObjectName(QStringLiteral("RelatorioCaixasRomaneio"));
+    boxReport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(boxReport, &QAction::triggered, this, [this] { OpenBoxReport(); });
     auto* info = new QLabel(
         QString::fromUtf8("Banco de dados: %1\n\nMenu Expedição → Exportar Etiquetas Expedidas "
-                          "(Ctrl+E).")
+                          "(Ctrl+E).\nMenu Relatórios → Caixas do Romaneio (Ctrl+R).")
             .arg(databaseFile),
         this);
     info->setAlignment(Qt::AlignCenter);
@@ -63,16 +69,14 @@ void HostWindow::ProvokeAccountingFailure() {
     try {
         session_.Exec(kAccountingFailure);
     } catch (const std::exception& e) {
-        ShowError(e.what());
+        framework::HandleException(e);
     }
 }
 
-void HostWindow::ShowError(const std::string& message) {
-    using Handler = void (*)(const char*);
-    const QVariant offered = qApp->property("velqaExceptionHandler");
-    if (offered.isValid()) {
-        reinterpret_cast<Handler>(offered.value<quintptr>())(message.c_str());
-    } else {
-        statusBar()->showMessage(QString::fromStdString(message));
-    }
+void HostWindow::OpenBoxReport() {
+    framework::Guarded([this] {
+        TF_RelCaixasRomaneio screen(this);
+        screen.RunCreate();
+        screen.exec();
+    });
 }

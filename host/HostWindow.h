@@ -1,5 +1,6 @@
 // The host's main window: a menu that opens the export screen modally or modelessly, as the
-// ERP's own menu does, and a demonstration menu that provokes the online accounting's failure.
+// ERP's own menu does, a demonstration menu that provokes the online accounting's failure, and
+// a report menu with the host's own report screen.
 #pragma once
 
 #include <QMainWindow>
@@ -16,11 +17,10 @@ class HostWindow : public QMainWindow {
     // (src/erp/DEMO_CASES.md) and hands its error to the application's exception handler.
     void ProvokeAccountingFailure();
 
-  private:
-    // An error of the host's own: to the exception handler the module offers on the application
-    // object (its error dialog), else to the status bar.
-    void ShowError(const std::string& message);
+    // The manifest-boxes report screen, modal.
+    void OpenBoxReport();
 
+  private:
     ModuleLoader& module_;
     HostSession& session_;
 };

@@ -6,6 +6,8 @@
 #include <QLibraryInfo>
 #include <cstring>
 
+#include "framework/dialogs/DialogService.h"
+
 namespace {
 
 struct Language {
@@ -46,6 +48,7 @@ class KeyNames : public QTranslator {
 
 void QtTranslations::Apply(int language) {
     Remove();
+    framework::SetDialogLanguage(language);
     if (QCoreApplication::instance() == nullptr) {
         return;
     }
@@ -62,6 +65,7 @@ void QtTranslations::Apply(int language) {
 }
 
 void QtTranslations::Remove() {
+    framework::SetDialogLanguage(1);
     // A translator takes itself off the application when it goes.
     keyNames_.reset();
     qt_.reset();

@@ -1,6 +1,7 @@
 // Qt's own texts (file dialogs, standard buttons, context menus, key names in menus) in the
-// module's language, from Qt's shipped translations. They go on the running application,
-// whoever made it, and come off again before the module goes.
+// module's language, from Qt's shipped translations, and the standard captions of the module's
+// message boxes. They go on the running application, whoever made it, and come off again
+// before the module goes.
 #pragma once
 
 #include <QTranslator>

@@ -22,8 +22,9 @@ ScriptedDialogs::~ScriptedDialogs() {
 }
 
 void ScriptedDialogs::ExpectMessage(framework::MessageType type, const std::string& text,
-                                    framework::Buttons buttons, Answer answer) {
-    script_.push_back({Kind::Message, {type, text, buttons}, answer, std::nullopt, false});
+                                    framework::Buttons buttons, Answer answer,
+                                    const std::string& caption) {
+    script_.push_back({Kind::Message, {type, text, buttons, caption}, answer, std::nullopt, false});
 }
 
 void ScriptedDialogs::ExpectSaveFile(std::optional<std::string> path) {
@@ -45,8 +46,8 @@ std::optional<ScriptedDialogs::Step> ScriptedDialogs::Next(Kind kind, const std:
 }
 
 Answer ScriptedDialogs::Message(framework::MessageType type, const std::string& text,
-                                framework::Buttons buttons) {
-    messages.push_back({type, text, buttons});
+                                framework::Buttons buttons, const std::string& caption) {
+    messages.push_back({type, text, buttons, caption});
     auto step = Next(Kind::Message, text);
     if (!step) {
         return buttons == framework::Buttons::Ok ? Answer::Ok : Answer::Cancel;
@@ -54,6 +55,7 @@ Answer ScriptedDialogs::Message(framework::MessageType type, const std::string& 
     EXPECT_EQ(step->message.text, text);
     EXPECT_EQ(static_cast<int>(step->message.type), static_cast<int>(type)) << text;
     EXPECT_EQ(static_cast<int>(step->message.buttons), static_cast<int>(buttons)) << text;
+    EXPECT_EQ(step->message.caption, caption) << text;
     return step->answer;
 }
 

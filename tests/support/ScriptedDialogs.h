@@ -15,6 +15,7 @@ struct ShownMessage {
     framework::MessageType type;
     std::string text;
     framework::Buttons buttons;
+    std::string caption;  // empty: the type's standard caption
 };
 
 class ScriptedDialogs : public framework::DialogService {
@@ -25,7 +26,8 @@ class ScriptedDialogs : public framework::DialogService {
 
     void ExpectMessage(framework::MessageType type, const std::string& text,
                        framework::Buttons buttons = framework::Buttons::Ok,
-                       framework::Answer answer = framework::Answer::Ok);
+                       framework::Answer answer = framework::Answer::Ok,
+                       const std::string& caption = {});
     // Answers the next save dialog with `path` (nothing: cancelled).
     void ExpectSaveFile(std::optional<std::string> path);
     // Answers the next printer dialog; accepted with `pdfFile`, the printer prints to that file.
@@ -43,7 +45,7 @@ class ScriptedDialogs : public framework::DialogService {
     std::string clipboard;
 
     framework::Answer Message(framework::MessageType type, const std::string& text,
-                              framework::Buttons buttons) override;
+                              framework::Buttons buttons, const std::string& caption = {}) override;
     std::optional<std::string> SaveFile(const framework::SaveFileRequest& request) override;
     bool ChoosePrinter(QPrinter& printer) override;
     void Beep() override { ++beeps; }

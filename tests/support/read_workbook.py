@@ -19,7 +19,10 @@ def cell_text(cell):
     return "%s:%s" % (cell.data_type, cell.value)
 
 
-book = openpyxl.load_workbook(sys.argv[1])
+# Opened as a stream: openpyxl judges a named file by its extension, and the product writes the
+# format under whatever name the user typed.
+with open(sys.argv[1], "rb") as stream:
+    book = openpyxl.load_workbook(stream)
 sheet = book.worksheets[0]
 print(json.dumps({
     "sheets": book.sheetnames,

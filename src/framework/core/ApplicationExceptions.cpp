@@ -48,7 +48,17 @@ void HandleException(const std::exception& e) {
         return;
     }
     if (!Installed()) {
-        ShowPlain(e);
+        // A host sharing the application with the module: its screens' errors go to the
+        // handler the module offers there.
+        using Offered = void (*)(const char*);
+        const QVariant offered = QCoreApplication::instance()
+                                     ? QCoreApplication::instance()->property(kHostProperty)
+                                     : QVariant();
+        if (offered.isValid()) {
+            reinterpret_cast<Offered>(offered.value<quintptr>())(e.what());
+        } else {
+            ShowPlain(e);
+        }
         return;
     }
     try {

@@ -15,8 +15,10 @@ using ExceptionHandler = std::function<void(const std::exception&)>;
 // Installs `handler`; an empty handler puts back the plain message box and withdraws the offer
 // to the host.
 void SetExceptionHandler(ExceptionHandler handler);
-// Passes `e` to the installed handler. A silent stop (EAbort) never reaches it. Whatever the
-// handler itself throws is shown by the plain message box instead of escaping.
+// Passes `e` to the installed handler; with none installed, to the one another copy of the
+// framework offers on the application object (a host's screens reach the module's error dialog
+// so), else to the plain message box. A silent stop (EAbort) never reaches a handler. Whatever
+// the handler itself throws is shown by the plain message box instead of escaping.
 void HandleException(const std::exception& e);
 
 }  // namespace framework

@@ -11,6 +11,14 @@
 
 namespace framework {
 
+// How many guarded handlers ended by an exception, silent stops included. Code that sets off
+// handlers indirectly (taking the focus runs a field's exit handler) tells by it whether one of
+// them failed.
+inline unsigned& FailedHandlers() {
+    static unsigned count = 0;
+    return count;
+}
+
 // Runs `handler`; returns false when it ended by an exception (a silent stop included).
 template <typename Handler>
 bool Guarded(Handler&& handler) noexcept {
@@ -23,6 +31,7 @@ bool Guarded(Handler&& handler) noexcept {
     } catch (...) {
         HandleException(std::runtime_error("Unknown error"));
     }
+    ++FailedHandlers();
     return false;
 }
 

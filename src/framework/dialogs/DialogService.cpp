@@ -36,4 +36,16 @@ void SetDialogs(DialogService* service) {
     Installed() = service;
 }
 
+namespace {
+int dialogLanguage = 1;
+}  // namespace
+
+void SetDialogLanguage(int language) {
+    dialogLanguage = language;
+}
+
+int DialogLanguage() {
+    return dialogLanguage;
+}
+
 }  // namespace framework

@@ -27,7 +27,9 @@ struct SaveFileRequest {
 class DialogService {
   public:
     virtual ~DialogService() = default;
-    virtual Answer Message(MessageType type, const std::string& text, Buttons buttons) = 0;
+    // An empty caption is the standard one of the message type, in the dialogs' language.
+    virtual Answer Message(MessageType type, const std::string& text, Buttons buttons,
+                           const std::string& caption = {}) = 0;
     // The chosen file's full path, or nothing when cancelled.
     virtual std::optional<std::string> SaveFile(const SaveFileRequest& request) = 0;
     // Lets the user choose and set up a printer; false when cancelled.
@@ -43,6 +45,11 @@ class DialogService {
 DialogService& Dialogs();
 // Installs a service; nullptr goes back to the default lookup.
 void SetDialogs(DialogService* service);
+
+// The language of the standard captions and buttons of message boxes (1 Portuguese, 2 Spanish,
+// 3 English; any other number Portuguese), set with the language of the running screens.
+void SetDialogLanguage(int language);
+int DialogLanguage();
 
 // The shorthands the screens use.
 inline void ShowWarning(const std::string& text) {

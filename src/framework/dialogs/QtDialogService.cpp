@@ -44,33 +44,63 @@ std::string QtFilterFromPairs(const std::string& pairs) {
     return out;
 }
 
-Answer QtDialogService::Message(MessageType type, const std::string& text, Buttons buttons) {
-    static const struct {
-        QMessageBox::Icon icon;
-        const char* caption;
-    } kKinds[] = {{QMessageBox::Warning, "Aviso"},
-                  {QMessageBox::Critical, "Erro"},
-                  {QMessageBox::Information, "Informação"},
-                  {QMessageBox::Question, "Confirmação"}};
-    const auto& kind = kKinds[static_cast<int>(type)];
-    QMessageBox box(kind.icon, QString::fromUtf8(kind.caption), QString::fromStdString(text),
-                    QMessageBox::NoButton, DialogParent());
+namespace {
+
+// Standard captions and button texts per language; the product's own texts are not translated.
+struct DialogTexts {
+    const char* captions[4];  // by MessageType
+    const char* yes;
+    const char* no;
+    const char* ok;
+    const char* cancel;
+};
+
+constexpr DialogTexts kPortuguese{
+    {"Aviso", "Erro", "Informação", "Confirmação"}, "&Sim", "&Não", "OK", "Cancelar"};
+constexpr DialogTexts kSpanish{
+    {"Advertencia", "Error", "Información", "Confirmar"}, "&Sí", "&No", "OK", "Cancelar"};
+constexpr DialogTexts kEnglish{
+    {"Warning", "Error", "Information", "Confirm"}, "&Yes", "&No", "OK", "Cancel"};
+
+const DialogTexts& TextsOf(int language) {
+    switch (language) {
+        case 2:
+            return kSpanish;
+        case 3:
+            return kEnglish;
+        default:
+            return kPortuguese;
+    }
+}
+
+}  // namespace
+
+Answer QtDialogService::Message(MessageType type, const std::string& text, Buttons buttons,
+                                const std::string& caption) {
+    static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::Warning, QMessageBox::Critical,
+                                                   QMessageBox::Information, QMessageBox::Question};
+    const DialogTexts& texts = TextsOf(DialogLanguage());
+    const int kind = static_cast<int>(type);
+    const QString title =
+        caption.empty() ? QString::fromUtf8(texts.captions[kind]) : QString::fromStdString(caption);
+    QMessageBox box(kIcons[kind], title, QString::fromStdString(text), QMessageBox::NoButton,
+                    DialogParent());
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;
     QPushButton* cancel = nullptr;
     switch (buttons) {
         case Buttons::Ok:
-            box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+            box.addButton(QString::fromUtf8(texts.ok), QMessageBox::AcceptRole);
             break;
         case Buttons::YesNo:
-            yes = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole);
-            no = box.addButton(QString::fromUtf8("&Não"), QMessageBox::NoRole);
+            yes = box.addButton(QString::fromUtf8(texts.yes), QMessageBox::YesRole);
+            no = box.addButton(QString::fromUtf8(texts.no), QMessageBox::NoRole);
             box.setDefaultButton(yes);
             box.setEscapeButton(no);
             break;
         case Buttons::OkCancel:
-            box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-            cancel = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+            box.addButton(QString::fromUtf8(texts.ok), QMessageBox::AcceptRole);
+            cancel = box.addButton(QString::fromUtf8(texts.cancel), QMessageBox::RejectRole);
             box.setEscapeButton(cancel);
             break;
     }

@@ -1,5 +1,6 @@
-// The dialog service on Qt Widgets: message boxes with Portuguese captions and buttons, the
-// file-save and printer dialogs, the system beep, the clipboard and the local clock.
+// The dialog service on Qt Widgets: message boxes with captions and buttons in the dialogs'
+// language (Portuguese unless set otherwise), the file-save and printer dialogs, the system
+// beep, the clipboard and the local clock.
 #pragma once
 
 #include "framework/dialogs/DialogService.h"
@@ -8,7 +9,8 @@ namespace framework {
 
 class QtDialogService : public DialogService {
   public:
-    Answer Message(MessageType type, const std::string& text, Buttons buttons) override;
+    Answer Message(MessageType type, const std::string& text, Buttons buttons,
+                   const std::string& caption = {}) override;
     std::optional<std::string> SaveFile(const SaveFileRequest& request) override;
     bool ChoosePrinter(QPrinter& printer) override;
     void Beep() override;

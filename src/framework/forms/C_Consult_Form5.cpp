@@ -2,6 +2,7 @@
 #include "framework/forms/C_Consult_Form5.h"
 
 #include "framework/core/WaitCursor.h"
+#include "framework/forms/ActiveControl.h"
 #include "framework/grid/DataGrid.h"
 #include "framework/sql/SqlSections.h"
 
@@ -35,9 +36,7 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent) {
 
 void TF_Consult_Form5::B_LocalizaClick() {
     // Leaving the field commits its text and runs its exit handler before the search.
-    if (QWidget* focus = focusWidget()) {
-        focus->clearFocus();
-    }
+    ClearActiveControl(*this);
 }
 
 void TF_Consult_Form5::CliqueTitulo(DataGrid& Grid, int Column) {

@@ -2,11 +2,6 @@
 #include "framework/forms/C_Form5.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QTextEdit>
-
-#include "framework/grid/DataGrid.h"
 
 namespace framework {
 
@@ -62,23 +57,8 @@ void TF_Single_Form5::FormDestroy() {}
 
 void TF_Single_Form5::FormCloseQuery(bool&) {}
 
-// Enter moves to the next control as Tab would, except in a data grid (its selected column
-// moves right, wrapping to the first of the row, and the grid still gets the Enter) and in a
-// multi-line text box (which takes it as a new line).
 bool TF_Single_Form5::FormKeyPress(QKeyEvent& Key) {
-    if (Key.key() != Qt::Key_Return && Key.key() != Qt::Key_Enter) {
-        return false;
-    }
-    QWidget* focus = focusWidget();
-    if (auto* grid = qobject_cast<DataGrid*>(focus)) {
-        grid->SelectNextColumn();
-        return false;
-    }
-    if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus)) {
-        return false;
-    }
-    focusNextChild();
-    return true;
+    return EnterMovesToNextField(Key);
 }
 
 void TF_Single_Form5::B_SairClick() {

@@ -2,10 +2,13 @@
 #include "framework/forms/C_Global_Form5.h"
 
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "framework/forms/WindowPlacement.h"
+#include "framework/grid/DataGrid.h"
 #include "framework/toolbar/FormFont.h"
 
 namespace framework {
@@ -34,6 +37,22 @@ void TF_Global_Form5::showEvent(QShowEvent* event) {
         PlaceCentred(*this);
     }
     QDialog::showEvent(event);
+}
+
+bool TF_Global_Form5::EnterMovesToNextField(QKeyEvent& key) {
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) {
+        return false;
+    }
+    QWidget* focus = focusWidget();
+    if (auto* grid = qobject_cast<DataGrid*>(focus)) {
+        grid->SelectNextColumn();
+        return false;
+    }
+    if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus)) {
+        return false;
+    }
+    focusNextChild();
+    return true;
 }
 
 void TF_Global_Form5::keyPressEvent(QKeyEvent* event) {

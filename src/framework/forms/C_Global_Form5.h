@@ -23,6 +23,11 @@ class TF_Global_Form5 : public QDialog {
     ContextMenus& Menus() { return *menus_; }
 
   protected:
+    // Enter moves to the next control as Tab would, except in a data grid (its selected column
+    // moves right, wrapping to the first of the row, and the grid still gets the Enter) and in
+    // a multi-line text box (which takes it as a new line). True when the key was consumed.
+    bool EnterMovesToNextField(QKeyEvent& key);
+
     // The window's keys belong to its menus and key preview, not to the dialog's default
     // buttons: Esc and Enter are left to them.
     void keyPressEvent(QKeyEvent* event) override;

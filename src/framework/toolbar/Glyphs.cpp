@@ -118,6 +118,42 @@ void DrawTickBoxes(QPainter& p, const Colours& c, bool firstTicked, bool secondT
     }
 }
 
+// A page under a magnifying glass.
+void DrawPreview(QPainter& p, const Colours& c) {
+    DrawDocumentLines(p, c, QRectF(1.5, 1.5, 9, 12));
+    p.setPen(QPen(c.outline, 1.3));
+    p.setBrush(c.accent.lighter(190));
+    p.drawEllipse(QPointF(10, 9.5), 3, 3);
+    p.setPen(QPen(c.outline, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(12.2, 11.7), QPointF(14.8, 14.3));
+}
+
+// A page with an arrow leaving it.
+void DrawExport(QPainter& p, const Colours& c) {
+    DrawDocumentLines(p, c, QRectF(1.5, 1.5, 9, 13));
+    p.setPen(QPen(c.good, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(7, 9), QPointF(14.5, 9));
+    p.drawPolyline(QPolygonF({QPointF(12, 6.5), QPointF(14.5, 9), QPointF(12, 11.5)}));
+}
+
+void DrawMail(QPainter& p, const Colours& c) {
+    p.setPen(QPen(c.outline, 1));
+    p.setBrush(c.fill);
+    p.drawRect(QRectF(1.5, 3.5, 13, 9));
+    p.drawPolyline(QPolygonF({QPointF(1.5, 3.5), QPointF(8, 9), QPointF(14.5, 3.5)}));
+}
+
+// A diskette.
+void DrawSave(QPainter& p, const Colours& c) {
+    p.setPen(QPen(c.outline, 1));
+    p.setBrush(c.accent);
+    p.drawRect(QRectF(1.5, 1.5, 13, 13));
+    p.setBrush(c.fill);
+    p.drawRect(QRectF(4, 1.5, 8, 5));
+    p.setBrush(c.metal);
+    p.drawRect(QRectF(4, 9.5, 8, 5));
+}
+
 }  // namespace
 
 QPixmap DrawGlyph(Glyph glyph, int size, bool enabled, qreal devicePixelRatio) {
@@ -163,6 +199,18 @@ QPixmap DrawGlyph(Glyph glyph, int size, bool enabled, qreal devicePixelRatio) {
             break;
         case Glyph::InvertSelection:
             DrawTickBoxes(p, c, true, false);
+            break;
+        case Glyph::Preview:
+            DrawPreview(p, c);
+            break;
+        case Glyph::Export:
+            DrawExport(p, c);
+            break;
+        case Glyph::Mail:
+            DrawMail(p, c);
+            break;
+        case Glyph::Save:
+            DrawSave(p, c);
             break;
     }
     return pixmap;

@@ -19,6 +19,10 @@ enum class Glyph {
     SelectAll,
     DeselectAll,
     InvertSelection,
+    Preview,
+    Export,
+    Mail,
+    Save,
 };
 
 QPixmap DrawGlyph(Glyph glyph, int size, bool enabled, qreal devicePixelRatio = 1.0);
