@@ -179,13 +179,18 @@ TEST_F(OdbcEngineTest, BadConnectionInputFailsWithoutShowingThePassword) {
     EXPECT_FALSE(std::filesystem::exists(file_.path() + ".missing"));
 }
 
-// A host's own connection, with the driver manager tracing every call into a file.
+// A host's own connection; with a trace file, the driver manager writes every call into it.
 class HostConnection {
   public:
-    explicit HostConnection(const std::string& file) {
+    explicit HostConnection(const std::string& file, const std::string& trace = "") {
         SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_);
         SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
         SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_);
+        if (!trace.empty()) {
+            SQLSetConnectAttr(dbc_, SQL_ATTR_TRACEFILE,
+                              reinterpret_cast<SQLPOINTER>(const_cast<char*>(trace.c_str())), SQL_NTS);
+            SQLSetConnectAttr(dbc_, SQL_ATTR_TRACE, reinterpret_cast<SQLPOINTER>(SQL_OPT_TRACE_ON), 0);
+        }
         const std::string text = ConnectionString(file);
         connected_ = OdbcSucceeded(SQLDriverConnect(
             dbc_, nullptr, reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str())), SQL_NTS,
@@ -258,20 +263,10 @@ int Count(const std::vector<std::pair<std::string, std::string>>& calls,
     return count;
 }
 
-// Turns on the driver manager's trace for the environments allocated from now on.
-std::string TraceInto(const std::filesystem::path& folder) {
-    const auto trace = folder / "odbc.trace";
-    std::ofstream(folder / "odbcinst.ini")
-        << "[ODBC]\nTrace=Yes\nTraceFile=" << trace.string() << "\n";
-    setenv("ODBCSYSINI", folder.c_str(), 1);
-    return trace.string();
-}
-
 TEST_F(OdbcEngineTest, AnAdoptedHandleIsNeverDisconnectedOrFreed) {
-    const auto folder = std::filesystem::path(file_.path()).parent_path();
-    const std::string trace = TraceInto(folder);
+    const std::string trace = file_.path() + ".trace";
     {
-        HostConnection host(file_.path());
+        HostConnection host(file_.path(), trace);
         ASSERT_TRUE(host.connected());
         database_.AdoptHandle(host.dbc());
         EXPECT_EQ(database_.Handle(), host.dbc());
@@ -296,7 +291,6 @@ TEST_F(OdbcEngineTest, AnAdoptedHandleIsNeverDisconnectedOrFreed) {
         EXPECT_EQ(Count(calls, "SQLFreeHandle", "Handle Type = 3"),
                   Count(calls, "SQLAllocHandle", "Handle Type = 3"));
     }
-    unsetenv("ODBCSYSINI");
 }
 
 TEST_F(OdbcEngineTest, WhatIsNoConnectedHandleIsRefused) {

@@ -9,6 +9,7 @@
 #include "database/core/DatabaseError.h"
 #include "database/engines/odbc/OdbcDiagnostics.h"
 #include "database/engines/odbc/OdbcStatement.h"
+#include "database/engines/sqlite/SqliteMessages.h"
 #include "oracle/DialectError.h"
 
 namespace db {
@@ -130,12 +131,40 @@ SQLHSTMT OdbcSession::Acquire(const std::string& text) {
     }
     auto* sql = reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str()));
     if (!OdbcSucceeded(SQLPrepare(stmt, sql, static_cast<SQLINTEGER>(text.size())))) {
-        int native = 0;
-        const std::string diagnostics = OdbcDiagnosticText(SQL_HANDLE_STMT, stmt, &native);
-        SQLFreeHandle(SQL_HANDLE_STMT, stmt);
-        throw DatabaseError(diagnostics, native);
+        try {
+            Fail(SQL_HANDLE_STMT, stmt);
+        } catch (...) {
+            SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+            throw;
+        }
     }
     return stmt;
+}
+
+void OdbcSession::Fail(SQLSMALLINT handleType, SQLHANDLE handle) const {
+    if (translates_) {
+        // The SQLite driver's own record: "[SQLite]message (code)".
+        SQLCHAR state[SQL_SQLSTATE_SIZE + 1] = {};
+        SQLINTEGER native = 0;
+        SQLCHAR text[SQL_MAX_MESSAGE_LENGTH + 1] = {};
+        SQLSMALLINT length = 0;
+        if (OdbcSucceeded(
+                SQLGetDiagRec(handleType, handle, 1, state, &native, text, sizeof text, &length))) {
+            std::string message = reinterpret_cast<const char*>(text);
+            const std::string prefix = "[SQLite]";
+            const std::string suffix = " (" + std::to_string(native) + ")";
+            if (message.rfind(prefix, 0) == 0) {
+                message.erase(0, prefix.size());
+            }
+            if (message.size() >= suffix.size() &&
+                message.compare(message.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                message.erase(message.size() - suffix.size());
+            }
+            throw DatabaseError(SqliteErrorText(WithoutSecrets(message), static_cast<int>(native)),
+                                static_cast<int>(native));
+        }
+    }
+    ThrowOdbcError(handleType, handle, "");
 }
 
 void OdbcSession::Release(const std::string& text, SQLHSTMT stmt) {

@@ -44,6 +44,9 @@ class OdbcSession : public std::enable_shared_from_this<OdbcSession> {
     // A prepared statement handle of this driver text, from the cache when one is idle.
     SQLHSTMT Acquire(const std::string& text);
     void Release(const std::string& text, SQLHSTMT stmt);
+    // Throws the diagnostics of `handle` as the engine's error. On a SQLite data source they
+    // are worded as the embedded engine words SQLite's messages.
+    [[noreturn]] void Fail(SQLSMALLINT handleType, SQLHANDLE handle) const;
     // Runs driver text with text binds, beside the dialect (the engine's own set-up steps).
     void ExecuteDirect(const std::string& text, const std::vector<std::string>& binds);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -25,11 +26,27 @@ struct BindBuffer {
     SQLLEN length = 0;
 };
 
-bool IsDateType(std::string type) {
-    std::transform(type.begin(), type.end(), type.begin(),
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return type == "DATE" || type.find("TIMESTAMP") != std::string::npos ||
-           type.find("DATETIME") != std::string::npos;
+    return text;
+}
+
+bool IsDateType(const std::string& type) {
+    const std::string upper = Upper(type);
+    return upper == "DATE" || upper.find("TIMESTAMP") != std::string::npos ||
+           upper.find("DATETIME") != std::string::npos;
+}
+
+// A declared type with numeric affinity that a SQLite data source still describes as text.
+bool IsNumericType(const std::string& type) {
+    const std::string upper = Upper(type);
+    for (const char* part : {"NUMBER", "NUMERIC", "DECIMAL", "REAL", "FLOA", "DOUB"}) {
+        if (upper.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A decimal text as the closest variant: an integer when it is one, else a double (the text is
@@ -46,6 +63,15 @@ Variant NumberFromText(const std::string& text) {
         return Variant(real);
     }
     return Variant(text);
+}
+
+// A day count of the stand-in's DATE columns, which the driver writes with 15 significant
+// digits: a DATE holds whole seconds, so the count is snapped back to its second.
+Variant WholeSeconds(const Variant& dayCount) {
+    if (dayCount.Type() != VariantType::Double) {
+        return dayCount;
+    }
+    return Variant(std::round(dayCount.ToDouble() * 86400.0) / 86400.0);
 }
 
 }  // namespace
@@ -82,7 +108,7 @@ void OdbcStatement::Bind(int position, const Variant& value) {
 }
 
 void OdbcStatement::Fail(SQLHSTMT stmt) const {
-    ThrowOdbcError(SQL_HANDLE_STMT, stmt, "");
+    session_->Fail(SQL_HANDLE_STMT, stmt);
 }
 
 void OdbcStatement::Run(std::size_t index) {
@@ -173,6 +199,42 @@ void OdbcStatement::Execute() {
     done_ = true;
 }
 
+OdbcStatement::Reading OdbcStatement::ReadingOf(SQLSMALLINT type,
+                                                const std::string& declaredType) const {
+    const bool sqlite = session_->TranslatesToSqlite();
+    if (IsDateType(declaredType) || type == SQL_TYPE_DATE || type == SQL_TYPE_TIMESTAMP ||
+        type == SQL_DATE || type == SQL_TIMESTAMP) {
+        return sqlite ? Reading::DayCount : Reading::Timestamp;
+    }
+    Reading typed = Reading::Text;
+    switch (type) {
+        case SQL_TINYINT:
+        case SQL_SMALLINT:
+        case SQL_INTEGER:
+        case SQL_BIGINT:
+        case SQL_BIT:
+            typed = Reading::Integer;
+            break;
+        case SQL_REAL:
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+            typed = Reading::Double;
+            break;
+        case SQL_NUMERIC:
+        case SQL_DECIMAL:
+            typed = Reading::Decimal;
+            break;
+        default:
+            break;
+    }
+    if (!sqlite) {
+        return typed;
+    }
+    // SQLite types each value, and its driver guesses an expression's type from the first row:
+    // numbers are read as their text, each value as the number or text it is.
+    return typed != Reading::Text || IsNumericType(declaredType) ? Reading::Decimal : Reading::Text;
+}
+
 void OdbcStatement::Describe(SQLHSTMT stmt) {
     SQLSMALLINT count = 0;
     SQLNumResultCols(stmt, &count);
@@ -198,34 +260,7 @@ void OdbcStatement::Describe(SQLHSTMT stmt) {
         info.declaredType = index < known.size() && !known[index].empty()
                                 ? known[index]
                                 : std::string(reinterpret_cast<const char*>(typeName));
-        Reading reading = Reading::Text;
-        const bool dateColumn = IsDateType(info.declaredType) || type == SQL_TYPE_DATE ||
-                                type == SQL_TYPE_TIMESTAMP || type == SQL_DATE ||
-                                type == SQL_TIMESTAMP;
-        if (dateColumn) {
-            reading = session_->TranslatesToSqlite() ? Reading::DayCount : Reading::Timestamp;
-        } else {
-            switch (type) {
-                case SQL_TINYINT:
-                case SQL_SMALLINT:
-                case SQL_INTEGER:
-                case SQL_BIGINT:
-                case SQL_BIT:
-                    reading = Reading::Integer;
-                    break;
-                case SQL_REAL:
-                case SQL_FLOAT:
-                case SQL_DOUBLE:
-                    reading = Reading::Double;
-                    break;
-                case SQL_NUMERIC:
-                case SQL_DECIMAL:
-                    reading = Reading::Decimal;
-                    break;
-                default:
-                    break;
-            }
-        }
+        const Reading reading = ReadingOf(type, info.declaredType);
         columns_.push_back(std::move(info));
         readings_.push_back(reading);
     }
@@ -310,8 +345,14 @@ Variant OdbcStatement::Read(SQLHSTMT stmt, int column) const {
             break;
         }
     }
-    return readings_[static_cast<std::size_t>(column)] == Reading::Text ? Variant(text)
-                                                                        : NumberFromText(text);
+    switch (readings_[static_cast<std::size_t>(column)]) {
+        case Reading::Text:
+            return Variant(text);
+        case Reading::DayCount:
+            return WholeSeconds(NumberFromText(text));
+        default:
+            return NumberFromText(text);
+    }
 }
 
 }  // namespace db

@@ -5,6 +5,7 @@
 #include <sql.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "database/engines/odbc/OdbcSession.h"
@@ -29,6 +30,7 @@ class OdbcStatement : public Statement {
 
     // Binds the values of statement `index` and executes it.
     void Run(std::size_t index);
+    Reading ReadingOf(SQLSMALLINT type, const std::string& declaredType) const;
     void Describe(SQLHSTMT stmt);
     Variant Read(SQLHSTMT stmt, int column) const;
     [[noreturn]] void Fail(SQLHSTMT stmt) const;
