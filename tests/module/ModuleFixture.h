@@ -9,11 +9,11 @@
 #include <sqlite3.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "DriverTrace.h"
 #include "ScriptedDialogs.h"
 #include "database/core/FormatSettings.h"
 #include "database/core/Query.h"
@@ -114,14 +114,7 @@ class ModuleFixture : public ::testing::Test {
         if (!erp::OdbcRequested()) {
             return sent_;
         }
-        std::vector<std::string> statements;
-        std::ifstream trace(DriverTrace());
-        std::string line;
-        while (std::getline(trace, line)) {
-            if (!line.empty() && line.rfind("-- ", 0) != 0 && line.rfind("PRAGMA ", 0) != 0) {
-                statements.push_back(line);
-            }
-        }
+        auto statements = testing_support::DriverTraceStatements(DriverTrace());
         statements.erase(statements.begin(),
                          statements.begin() + std::min(cleared_, statements.size()));
         return statements;
