@@ -1,9 +1,9 @@
 // The box query and the export on a 1,000,000-box demo database, for the largest manifest:
 // through the product (Query, writer) and through the raw SQLite C API on the same translated
 // statement writing the same bytes, and the product through the ODBC engine (unixODBC and the
-// SQLite ODBC driver with the functions extension) against the embedded engine. Each measurement runs in a child process of its own, so
-// that its peak memory is its own. The database is made on first use (VELQA_BENCH_DB, default
-// /tmp/velqa-bench-1m.db).
+// SQLite ODBC driver with the functions extension) against the embedded engine. Each measurement
+// runs in a child process of its own, so that its peak memory is its own. The database is made on
+// first use (VELQA_BENCH_DB, default /tmp/velqa-bench-1m.db).
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -169,8 +169,8 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
 long ProductRun(const Document& d, const exporter::Layout* layout, const std::string& out,
                 bool odbc = false) {
     db::Database database("Data_Base",
-                          odbc ? std::make_shared<db::OdbcEngine>(erp::OdbcEngineOptions(
-                                     [](const db::ParameterList&) {
+                          odbc ? std::make_shared<db::OdbcEngine>(
+                                     erp::OdbcEngineOptions([](const db::ParameterList&) {
                                          return erp::SqliteOdbcConnectionString(DatabasePath());
                                      }))
                                : std::shared_ptr<db::Engine>(erp::MakeEmbeddedEngine()));
@@ -270,11 +270,12 @@ int main() {
         const std::string odbcFile = "/tmp/velqa-bench-odbc.txt";
         const Measure embedded = InChild([&] { return ProductRun(d, &layout, embeddedFile); });
         const Measure odbc = InChild([&] { return ProductRun(d, &layout, odbcFile, true); });
-        std::printf("%-22s rows %6ld  odbc %7.3f s %5ld MiB  embedded %7.3f s %5ld MiB  ratio "
-                    "%.2f  same bytes: %s\n",
-                    name, odbc.rows, odbc.seconds, odbc.peakKiB / 1024, embedded.seconds,
-                    embedded.peakKiB / 1024, odbc.seconds / embedded.seconds,
-                    Bytes(odbcFile) == Bytes(embeddedFile) ? "yes" : "NO");
+        std::printf(
+            "%-22s rows %6ld  odbc %7.3f s %5ld MiB  embedded %7.3f s %5ld MiB  ratio "
+            "%.2f  same bytes: %s\n",
+            name, odbc.rows, odbc.seconds, odbc.peakKiB / 1024, embedded.seconds,
+            embedded.peakKiB / 1024, odbc.seconds / embedded.seconds,
+            Bytes(odbcFile) == Bytes(embeddedFile) ? "yes" : "NO");
     }
     return 0;
 }
