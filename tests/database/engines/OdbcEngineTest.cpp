@@ -14,6 +14,7 @@
 #include "TempSqliteFile.h"
 #include "database/core/Database.h"
 #include "database/core/DatabaseError.h"
+#include "database/core/DateTime.h"
 #include "database/core/Query.h"
 #include "database/engines/odbc/OdbcDiagnostics.h"
 #include "database/engines/odbc/OdbcEngine.h"
@@ -140,6 +141,22 @@ TEST_F(OdbcEngineTest, TypedBindsReachTheDatabase) {
     EXPECT_EQ(q.Fields(5).AsInteger(), 1);
 }
 
+// As for Oracle: date-times travel as timestamps both ways and come back as the module's day count.
+TEST_F(OdbcEngineTest, DateTimesTravelAsTimestamps) {
+    const double moment = EncodeDateTime({2024, 3, 6, 10, 30, 15});
+    Query q("Data_Base");
+    q.SQL().SetText("create table shipped (at TIMESTAMP)");
+    q.ExecSQL();
+    q.SQL().SetText("insert into shipped values (:at)");
+    q.ParamByName("at").SetAsDateTime(moment);
+    q.ExecSQL();
+    q.SQL().SetText("select at, typeof(at) from shipped");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).DataType(), FieldType::DateTime);
+    EXPECT_DOUBLE_EQ(q.Fields(0).AsDateTime(), moment);
+    EXPECT_EQ(q.Fields(1).AsString(), "text");  // the driver wrote the timestamp's text
+}
+
 TEST_F(OdbcEngineTest, TheDriversDiagnosticsAreTheError) {
     Query q("Data_Base");
     q.SQL().SetText("select * from missing_table");
@@ -188,8 +205,10 @@ class HostConnection {
         SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_);
         if (!trace.empty()) {
             SQLSetConnectAttr(dbc_, SQL_ATTR_TRACEFILE,
-                              reinterpret_cast<SQLPOINTER>(const_cast<char*>(trace.c_str())), SQL_NTS);
-            SQLSetConnectAttr(dbc_, SQL_ATTR_TRACE, reinterpret_cast<SQLPOINTER>(SQL_OPT_TRACE_ON), 0);
+                              reinterpret_cast<SQLPOINTER>(const_cast<char*>(trace.c_str())),
+                              SQL_NTS);
+            SQLSetConnectAttr(dbc_, SQL_ATTR_TRACE, reinterpret_cast<SQLPOINTER>(SQL_OPT_TRACE_ON),
+                              0);
         }
         const std::string text = ConnectionString(file);
         connected_ = OdbcSucceeded(SQLDriverConnect(
