@@ -1,8 +1,9 @@
 // The box query and the export on a 1,000,000-box demo database, for the largest manifest:
 // through the product (Query, writer) and through the raw SQLite C API on the same translated
-// statement writing the same bytes. Each measurement runs in a child process of its own, so
-// that its peak memory is its own. The database is made on first use (VELQA_BENCH_DB, default
-// /tmp/velqa-bench-1m.db).
+// statement writing the same bytes, and the product through the ODBC engine (unixODBC and the
+// SQLite ODBC driver with the functions extension) against the embedded engine. Each measurement
+// runs in a child process of its own, so that its peak memory is its own. The database is made on
+// first use (VELQA_BENCH_DB, default /tmp/velqa-bench-1m.db).
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 #include "database/core/Database.h"
 #include "database/core/Query.h"
 #include "erp/EmbeddedEngine.h"
+#include "erp/OdbcEngineSetup.h"
 #include "erp/demo/DemoDatabase.h"
 #include "export/query/BoxQueries.h"
 #include "export/writer/Layouts.h"
@@ -163,9 +165,15 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
     return rows;
 }
 
-// The product's way: Query on the embedded engine, then the writer.
-long ProductRun(const Document& d, const exporter::Layout* layout, const std::string& out) {
-    db::Database database("Data_Base", erp::MakeEmbeddedEngine());
+// The product's way: Query on the embedded engine (or the ODBC one), then the writer.
+long ProductRun(const Document& d, const exporter::Layout* layout, const std::string& out,
+                bool odbc = false) {
+    db::Database database("Data_Base",
+                          odbc ? std::make_shared<db::OdbcEngine>(
+                                     erp::OdbcEngineOptions([](const db::ParameterList&) {
+                                         return erp::SqliteOdbcConnectionString(DatabasePath());
+                                     }))
+                               : std::shared_ptr<db::Engine>(erp::MakeEmbeddedEngine()));
     database.SetParams(
         db::ParameterList::FromText("SERVER NAME=" + DatabasePath() + "\nUSER NAME=VELQA_GERENTE"));
     db::Query nls;
@@ -256,6 +264,18 @@ int main() {
         report(name, product, raw);
         std::printf("%-22s same bytes: %s\n", "",
                     Bytes(productFile) == Bytes(rawFile) ? "yes" : "NO");
+    }
+    for (const auto& [name, layout] : layouts) {
+        const std::string embeddedFile = "/tmp/velqa-bench-embedded.txt";
+        const std::string odbcFile = "/tmp/velqa-bench-odbc.txt";
+        const Measure embedded = InChild([&] { return ProductRun(d, &layout, embeddedFile); });
+        const Measure odbc = InChild([&] { return ProductRun(d, &layout, odbcFile, true); });
+        std::printf(
+            "%-22s rows %6ld  odbc %7.3f s %5ld MiB  embedded %7.3f s %5ld MiB  ratio "
+            "%.2f  same bytes: %s\n",
+            name, odbc.rows, odbc.seconds, odbc.peakKiB / 1024, embedded.seconds,
+            embedded.peakKiB / 1024, odbc.seconds / embedded.seconds,
+            Bytes(odbcFile) == Bytes(embeddedFile) ? "yes" : "NO");
     }
     return 0;
 }

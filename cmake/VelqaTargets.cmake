@@ -58,3 +58,13 @@ function(velqa_embed_text target namespace symbol file)
         VERBATIM)
     target_sources(${target} PRIVATE ${output})
 endfunction()
+
+# velqa_test_through_odbc(NAME): registers the tests of NAME a second time, named odbc.*, with
+# VELQA_ENGINE=odbc: the database files the tests make are then reached through unixODBC and
+# Debian's SQLite ODBC driver, with the functions extension loaded by the driver.
+function(velqa_test_through_odbc name)
+    add_dependencies(${name} velqa_sqlite_functions)
+    gtest_discover_tests(${name} TEST_PREFIX "odbc." DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELQA_ENGINE=odbc"
+                                    TIMEOUT 300)
+endfunction()

@@ -1,6 +1,8 @@
-// The host's session on the embedded default database, worked through the same database layer
-// the module uses, under the component name the ERP's own screens reach it by ("Data_Base"; the
-// module's component of that name lives inside the module, apart from the host's).
+// The host's session worked through the same database layer the module uses, under the
+// component name the ERP's own screens reach it by ("Data_Base"; the module's component of that
+// name lives inside the module, apart from the host's). On the embedded engine the host opens and
+// closes the connection; through ODBC its component connects by itself and disconnects when the
+// session ends.
 #include "HostSession.h"
 
 #include <sqlite3.h>
@@ -10,17 +12,36 @@
 #include "database/core/Database.h"
 #include "database/core/Query.h"
 #include "erp/EmbeddedEngine.h"
+#include "erp/OdbcEngineSetup.h"
 
 HostSession::HostSession(const std::string& file, const std::string& user, int company) {
-    if (sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        std::string message = handle_ ? sqlite3_errmsg(handle_) : "out of memory";
-        sqlite3_close(handle_);
+    if (sqlite3_open_v2(file.c_str(), &sqlite_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        std::string message = sqlite_ ? sqlite3_errmsg(sqlite_) : "out of memory";
+        sqlite3_close(sqlite_);
         throw std::runtime_error("Cannot open " + file + ": " + message);
     }
-    sqlite3_busy_timeout(handle_, 5000);
+    sqlite3_busy_timeout(sqlite_, 5000);
     database_ = std::make_unique<db::Database>("Data_Base", erp::MakeEmbeddedEngine());
-    erp::PrepareSession(handle_, user);
-    database_->AdoptHandle(handle_);
+    erp::PrepareSession(sqlite_, user);
+    database_->AdoptHandle(sqlite_);
+    LogIn(company);
+}
+
+std::unique_ptr<HostSession> HostSession::ThroughOdbc(const std::string& connection,
+                                                      const std::string& user, int company) {
+    std::unique_ptr<HostSession> session(new HostSession());
+    session->database_ = std::make_unique<db::Database>(
+        "Data_Base", std::make_shared<db::OdbcEngine>(erp::OdbcEngineOptions(
+                         [connection](const db::ParameterList&) { return connection; })));
+    db::ParameterList params;
+    params.Add("USER NAME", user);
+    session->database_->SetParams(params);
+    session->database_->Open();
+    session->LogIn(company);
+    return session;
+}
+
+void HostSession::LogIn(int company) {
     Exec("BEGIN VELQA.SET_NLS_PARAMETERS; END;");
     db::Query q("Data_Base");
     q.SQL().SetText("BEGIN VELQA.PKG_VELQA.SET_EMPRESA(:empresa); END;");
@@ -29,14 +50,27 @@ HostSession::HostSession(const std::string& file, const std::string& user, int c
 }
 
 HostSession::~HostSession() {
-    database_.reset();  // lets go of the handle first; the session is the host's to end
-    sqlite3_close(handle_);
+    database_.reset();  // lets go of an adopted handle first; the session is the host's to end
+    if (sqlite_ != nullptr) {
+        sqlite3_close(sqlite_);
+    }
+}
+
+void* HostSession::Handle() const {
+    return database_->Handle();
 }
 
 void HostSession::Exec(const std::string& sql) {
     db::Query q("Data_Base");
     q.SQL().SetText(sql);
     q.ExecSQL();
+}
+
+double HostSession::Number(const std::string& sql) {
+    db::Query q("Data_Base");
+    q.SQL().SetText(sql);
+    q.Open();
+    return q.Fields(0).AsFloat();
 }
 
 void HostSession::WriteHandOver(

@@ -1,8 +1,11 @@
-// velqa-host: a small ERP host that opens its own session on the embedded database, leaves the
-// hand-over rows for the module, loads it, synchronises it and offers the export screen.
-//   velqa-host [--db FILE] [--module PATH] [--language N] [--company N] [--user NAME]
-// A missing database file is created as the demo database (the role password comes from
-// VELQA_ROLE_PASSWORD). The exit status is not 0 when the module cannot be loaded or DBSync fails.
+// velqa-host: a small ERP host that opens its own session, leaves the hand-over rows for the
+// module, loads it, synchronises it and offers the export screen.
+//   velqa-host [--db FILE | --odbc CONNECTION] [--module PATH] [--language N] [--company N]
+//              [--user NAME]
+// --db opens a file of the embedded database; a missing one is created as the demo database (the
+// role password comes from VELQA_ROLE_PASSWORD). --odbc connects through ODBC instead and hands
+// the module the SQLHDBC (the module then runs on its ODBC engine). The exit status is not 0 when
+// the connection fails, the module cannot be loaded or DBSync fails.
 #include <QApplication>
 #include <QMessageBox>
 #include <filesystem>
@@ -11,12 +14,14 @@
 #include "HostSession.h"
 #include "HostWindow.h"
 #include "ModuleLoader.h"
+#include "database/engines/odbc/OdbcDiagnostics.h"
 #include "erp/demo/DemoDatabase.h"
 
 namespace {
 
 struct HostOptions {
     std::string database = "velqa-demo.db";
+    std::string odbc;  // a connection string: the host connects through ODBC
     std::string module;
     std::string language = "1";
     int company = 1;
@@ -34,6 +39,8 @@ HostOptions Parse(const QStringList& args, const std::string& folder) {
         const std::string v = args[++i].toStdString();
         if (a == "--db") {
             o.database = v;
+        } else if (a == "--odbc") {
+            o.odbc = v;
         } else if (a == "--module") {
             o.module = v;
         } else if (a == "--language") {
@@ -60,6 +67,19 @@ void CreateDemoDatabase(const std::string& path) {
     erp::demo::WriteDemoDatabase(path, {.boxes = 20000, .seed = 27531, .rolePassword = password});
 }
 
+// The host's session: through ODBC, whose handle the module then takes on its ODBC engine, or on
+// the embedded database file.
+std::unique_ptr<HostSession> OpenSession(const HostOptions& o) {
+    if (!o.odbc.empty()) {
+        setenv("VELQA_ENGINE", "odbc", 1);
+        return HostSession::ThroughOdbc(o.odbc, o.user, o.company);
+    }
+    if (!std::filesystem::exists(o.database)) {
+        CreateDemoDatabase(o.database);
+    }
+    return std::make_unique<HostSession>(o.database, o.user, o.company);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,23 +87,22 @@ int main(int argc, char** argv) {
     try {
         const HostOptions o =
             Parse(app.arguments(), QCoreApplication::applicationDirPath().toStdString());
-        if (!std::filesystem::exists(o.database)) {
-            CreateDemoDatabase(o.database);
-        }
-        HostSession session(o.database, o.user, o.company);
-        session.WriteHandOver({{"LANGUAGE", o.language},
-                               {"DEFAULT COMPANY", std::to_string(o.company)},
-                               {"SERVER NAME", std::filesystem::absolute(o.database).string()},
-                               {"USER NAME", o.user}});
+        const auto session = OpenSession(o);
+        const std::string server = o.odbc.empty() ? std::filesystem::absolute(o.database).string()
+                                                  : db::WithoutSecrets(o.odbc);
+        session->WriteHandOver({{"LANGUAGE", o.language},
+                                {"DEFAULT COMPANY", std::to_string(o.company)},
+                                {"SERVER NAME", server},
+                                {"USER NAME", o.user}});
         ModuleLoader module(o.module);
         try {
-            module.DBSync(session.Handle());
+            module.DBSync(session->Handle());
         } catch (const std::exception& e) {
             QMessageBox::critical(nullptr, QStringLiteral("velqa-host"),
                                   QStringLiteral("DBSync: ") + QString::fromStdString(e.what()));
             return 3;
         }
-        HostWindow window(module, session, QString::fromStdString(o.database));
+        HostWindow window(module, *session, QString::fromStdString(server));
         window.show();
         const int status = app.exec();
         module.LibExit();

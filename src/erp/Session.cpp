@@ -9,7 +9,6 @@
 namespace erp {
 namespace {
 
-constexpr const char* kUser = "VELQA.SESSION_USER";
 constexpr const char* kRole = "VELQA.ENABLED_ROLE";
 constexpr const char* kCompany = "VELQA.CURRENT_COMPANY";
 
@@ -32,11 +31,15 @@ std::string Upper(std::string_view text) {
 }  // namespace
 
 void SetSessionUser(sqlite3* db, std::string_view userName) {
-    oracle::WriteSessionValue(db, kUser, Upper(userName));
+    oracle::WriteSessionValue(db, kSessionUserName, SessionUserValue(userName));
+}
+
+std::string SessionUserValue(std::string_view userName) {
+    return Upper(userName);
 }
 
 std::optional<std::string> SessionUser(sqlite3* db) {
-    return Read(db, kUser);
+    return Read(db, kSessionUserName);
 }
 
 std::optional<std::string> EnabledRole(sqlite3* db) {

@@ -15,6 +15,10 @@ namespace erp {
 // whoever prepares a connection writes it from the connecting user name. The company permission
 // asks for it.
 void SetSessionUser(sqlite3* db, std::string_view userName);
+// The session value's name and the value SetSessionUser writes, for a connection reached only
+// through SQL.
+inline constexpr const char* kSessionUserName = "VELQA.SESSION_USER";
+std::string SessionUserValue(std::string_view userName);
 std::optional<std::string> SessionUser(sqlite3* db);
 
 // The role enabled by SET ROLE on this connection, if any.

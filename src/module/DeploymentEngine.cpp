@@ -3,6 +3,7 @@
 
 #include "database/core/DatabaseError.h"
 #include "erp/EmbeddedEngine.h"
+#include "erp/OdbcEngineSetup.h"
 #include "framework/core/WaitCursor.h"
 
 std::shared_ptr<db::Engine> MakeDeploymentEngine(const db::DeploymentSettings& settings) {
@@ -11,6 +12,11 @@ std::shared_ptr<db::Engine> MakeDeploymentEngine(const db::DeploymentSettings& s
         options.lockWait = framework::ShowLockWait;
         return std::make_shared<db::SqliteEngine>(options);
     }
+    if (settings.engine == "odbc") {
+        return std::make_shared<db::OdbcEngine>(erp::OdbcEngineOptions(
+            [odbc = settings.odbc](const db::ParameterList&) { return odbc; }));
+    }
     throw db::DatabaseError("Unknown database engine '" + settings.engine +
-                            "' (VELQA_ENGINE or ENGINE in velqa.conf); this build has: sqlite");
+                            "' (VELQA_ENGINE or ENGINE in velqa.conf); this build has: sqlite, "
+                            "odbc");
 }

@@ -1,4 +1,5 @@
-// The database engine a deployment names (VELQA_ENGINE / ENGINE=): the embedded SQLite default.
+// The database engine a deployment names (VELQA_ENGINE / ENGINE=): the embedded SQLite default,
+// or ODBC, whose own connections use the connection string VELQA_ODBC / ODBC=.
 #pragma once
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "erp/EmbeddedEngine.h"
+#include "erp/OdbcEngineSetup.h"
 #include "erp/TempDirectory.h"
 #include "erp/demo/DemoDatabase.h"
 #include "framework/core/ApplicationExceptions.h"
@@ -49,7 +49,7 @@ ExportScreenFixture::ExportScreenFixture() {
     settings.database = DemoDatabasePath();
     settings.user = "VELQA_DEMO";
     settings.rolePassword = kRolePassword;
-    dataModule = std::make_unique<TDataModule_Library>(erp::MakeEmbeddedEngine(), settings);
+    dataModule = std::make_unique<TDataModule_Library>(erp::MakeDatabaseFileEngine(), settings);
     framework::F_PesquisaGlobal5 = new framework::TF_PesquisaGlobal5(nullptr);
 }
 

@@ -30,6 +30,7 @@ TEST_F(DataModule, OwnConnectionSendsRoleNlsAndCompanyInOrder) {
         SCOPED_TRACE(c.defaultCompany.value_or("(none)"));
         StartModule(c.defaultCompany);
         EXPECT_EQ(Value("select VELQA.PKG_VELQA.Get_Empresa EMPRESA from dual"), c.company);
+        const auto sent = Sent();
         const int role = SentIndex(sent, "ora_set_role('VELQA_USER'");
         const int nls = SentIndex(sent, "velqa__set_nls_parameters()");
         const int company = SentIndex(sent, "velqa__pkg_velqa__set_empresa(");
@@ -38,7 +39,7 @@ TEST_F(DataModule, OwnConnectionSendsRoleNlsAndCompanyInOrder) {
         EXPECT_GT(company, nls);
         // The module's own connection works with comma decimals and day/month/year dates.
         EXPECT_EQ(Value("select to_char(1/2) from dual"), ",5");
-        sent.clear();
+        ClearSent();
         delete DataModule_Library;
         DataModule_Library = nullptr;
         delete F_Erro;

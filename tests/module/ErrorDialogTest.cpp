@@ -46,8 +46,10 @@ TEST_F(ErrorDialog, DatabaseErrorsAreWordedAndKeptAsTechnicalMessage) {
         Exec("insert into VELQA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) values (1, 'x')");
     });
     EXPECT_EQ(wording, "Registro já cadastrado. Não é permitido gravar informações repetidas.");
+    // The SQLite ODBC driver reports SQLite's primary result code, not the extended one.
     EXPECT_EQ(F_Erro->sMensagemTecnica,
-              "violação de chave única: VELQA_FIS__EMPRESA.CODIGO_EMPRESA (erro 1555 do SQLite)");
+              std::string("violação de chave única: VELQA_FIS__EMPRESA.CODIGO_EMPRESA (erro ") +
+                  (erp::OdbcRequested() ? "19" : "1555") + " do SQLite)");
 
     // A second error replaces the first; the copy carries the shown wording and its own message.
     ShownWording([] { throw std::runtime_error("segundo erro ctb_online em minúsculas"); });
@@ -114,6 +116,7 @@ TEST_F(ErrorDialog, AccountingErrorWithNothingRecordedShowsNothingAndStillCleans
     framework::Guarded([] { throw std::runtime_error("ORA-20900: CTB_ONLINE - sem pendências"); });
     EXPECT_FALSE(driver.Ran());
     EXPECT_TRUE(dialogs.messages.empty());
+    const auto sent = Sent();
     const auto cleanUp = std::find_if(sent.begin(), sent.end(), [](const std::string& s) {
         return s.find("velqa_fis__pkg_inconsistencia_contabil__zera_inconsistencia") !=
                std::string::npos;
@@ -132,6 +135,9 @@ int DenyReadingInconsistencies(void*, int action, const char* table, const char*
 }
 
 TEST_F(ErrorDialog, AFailingStepStillReleasesTheScreenAndCleansUp) {
+    if (erp::OdbcRequested()) {
+        GTEST_SKIP() << "denies reads through the SQLite handle, which the ODBC driver keeps";
+    }
     StartModule();
     // The accounting run fails (leaving its inconsistency pending) before the handler sees it.
     EXPECT_THROW(

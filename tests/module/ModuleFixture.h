@@ -1,6 +1,8 @@
 // What the module's in-process tests share: a copy of a small demo database for each test,
 // the data module connected to it by itself (its after-connect statements traced), the error
-// dialog installed as the exception handler, scripted dialogs and Brazilian separators.
+// dialog installed as the exception handler, scripted dialogs and Brazilian separators. With
+// VELQA_ENGINE=odbc the data module reaches the database through the ODBC engine and the SQLite
+// ODBC driver, whose own trace file then tells the statements sent.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,11 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "DriverTrace.h"
 #include "ScriptedDialogs.h"
 #include "database/core/FormatSettings.h"
 #include "database/core/Query.h"
 #include "database/library/U_Datamodule_Library.h"
 #include "erp/EmbeddedEngine.h"
+#include "erp/OdbcEngineSetup.h"
 #include "erp/demo/DemoDatabase.h"
 #include "framework/core/ApplicationExceptions.h"
 #include "module/U_Erro.h"
@@ -67,14 +71,7 @@ class ModuleFixture : public ::testing::Test {
         settings.database = file_;
         settings.user = "VELQA_DEMO";
         settings.rolePassword = rolePassword;
-        auto options = erp::EmbeddedEngineOptions();
-        auto prepare = options.prepareConnection;
-        options.prepareConnection = [this, prepare](sqlite3* db, const db::ParameterList* own) {
-            prepare(db, own);
-            sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &ModuleFixture::Trace, this);
-        };
-        DataModule_Library =
-            new TDataModule_Library(std::make_shared<db::SqliteEngine>(options), settings);
+        DataModule_Library = new TDataModule_Library(TracedEngine(), settings);
         db::ParameterList list;
         list.Add("SERVER NAME", file_);
         list.Add("USER NAME", settings.user);
@@ -100,24 +97,61 @@ class ModuleFixture : public ::testing::Test {
         return q.Fields(0).AsString();
     }
 
-    // Runs SQLite text on the module's own connection, beside the dialect (schema changes).
-    static void RawExec(const std::string& sql) {
+    // Runs SQLite text on the test's database beside the dialect (schema changes), once the
+    // module is connected.
+    void RawExec(const std::string& sql) const {
         Value("select 1 from dual");  // connected
-        auto* db = static_cast<sqlite3*>(DataModule_Library->Database1.Handle());
+        sqlite3* db = nullptr;
+        sqlite3_open(file_.c_str(), &db);
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
             << sqlite3_errmsg(db);
+        sqlite3_close(db);
     }
 
-    // The statements SQLite ran on the module's own connection, as translated.
-    std::vector<std::string> sent;
+    // The statements SQLite ran on the module's own connection since the last ClearSent, as
+    // translated.
+    std::vector<std::string> Sent() const {
+        if (!erp::OdbcRequested()) {
+            return sent_;
+        }
+        auto statements = testing_support::DriverTraceStatements(DriverTrace());
+        statements.erase(statements.begin(),
+                         statements.begin() + std::min(cleared_, statements.size()));
+        return statements;
+    }
+    void ClearSent() {
+        cleared_ += Sent().size();
+        sent_.clear();
+    }
+
     testing_support::ScriptedDialogs dialogs;
     std::string file_;
 
   private:
+    std::string DriverTrace() const { return (dir_ / "driver.trace").string(); }
+
+    std::shared_ptr<db::Engine> TracedEngine() {
+        if (erp::OdbcRequested()) {
+            return std::make_shared<db::OdbcEngine>(
+                erp::OdbcEngineOptions([trace = DriverTrace()](const db::ParameterList& params) {
+                    return erp::SqliteOdbcConnectionString(
+                               params.Value("SERVER NAME").value_or("")) +
+                           ";TraceFile=" + trace;
+                }));
+        }
+        auto options = erp::EmbeddedEngineOptions();
+        auto prepare = options.prepareConnection;
+        options.prepareConnection = [this, prepare](sqlite3* db, const db::ParameterList* own) {
+            prepare(db, own);
+            sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &ModuleFixture::Trace, this);
+        };
+        return std::make_shared<db::SqliteEngine>(options);
+    }
+
     static int Trace(unsigned, void* self, void* statement, void*) {
         char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
         if (sql) {
-            static_cast<ModuleFixture*>(self)->sent.emplace_back(sql);
+            static_cast<ModuleFixture*>(self)->sent_.emplace_back(sql);
             sqlite3_free(sql);
         }
         return 0;
@@ -125,6 +159,8 @@ class ModuleFixture : public ::testing::Test {
 
     std::filesystem::path dir_;
     db::FormatSettings saved_;
+    std::vector<std::string> sent_;
+    std::size_t cleared_ = 0;
 };
 
 }  // namespace module_test

@@ -26,7 +26,7 @@ class Routines : public ModuleFixture {
 TEST_F(Routines, CompanyNameRaisesOnlyAsciiLettersAndAllCompaniesNeedNoQuery) {
     EXPECT_EQ(NomeEmpresa(0), "<Todas>");
     EXPECT_EQ(NomeEmpresa(-5), "<Todas>");
-    EXPECT_TRUE(sent.empty());  // not even a connection
+    EXPECT_TRUE(Sent().empty());  // not even a connection
     EXPECT_EQ(NomeEmpresa(3), "AçOUGUE CENTRAL LTDA");
     EXPECT_EQ(NomeEmpresa(99), "");
 }

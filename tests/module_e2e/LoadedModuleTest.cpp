@@ -18,11 +18,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "DriverTrace.h"
 #include "HostSession.h"
 #include "HostWindow.h"
 #include "ModuleLoader.h"
 #include "ScriptedDialogs.h"
 #include "database/core/Query.h"
+#include "erp/OdbcEngineSetup.h"
 #include "erp/demo/DemoDatabase.h"
 #include "framework/support/ScreenFixture.h"
 #include "oracle/functions/LocalClock.h"
@@ -53,13 +55,32 @@ class LoadedModule : public ::testing::Test {
     }
 
     // A demo database of `boxes` bulk boxes (the expected files are of 2,000) and the host's
-    // session on it, traced.
+    // session on it, traced; with VELQA_ENGINE=odbc the host connects through ODBC and the
+    // SQLite ODBC driver traces.
     void Reopen(int boxes) {
         session_.reset();
         fs::remove(file_);
         erp::demo::WriteDemoDatabase(file_, {.boxes = boxes, .seed = 27531, .rolePassword = "pw"});
+        if (erp::OdbcRequested()) {
+            session_ = HostSession::ThroughOdbc(
+                erp::SqliteOdbcConnectionString(file_) + ";TraceFile=" + DriverTrace(),
+                "VELQA_DEMO", 1);
+            logInStatements_ = testing_support::DriverTraceStatements(DriverTrace()).size();
+            return;
+        }
         session_ = std::make_unique<HostSession>(file_, "VELQA_DEMO", 1);
-        sqlite3_trace_v2(session_->Handle(), SQLITE_TRACE_STMT, &LoadedModule::Trace, this);
+        sqlite3_trace_v2(static_cast<sqlite3*>(session_->Handle()), SQLITE_TRACE_STMT,
+                         &LoadedModule::Trace, this);
+    }
+    std::string DriverTrace() const { return (dir_ / "driver.trace").string(); }
+    // The statements run on the host's session after its log-in, the module's included.
+    std::vector<std::string> Sent() const {
+        if (!erp::OdbcRequested()) {
+            return sent_;
+        }
+        auto sent = testing_support::DriverTraceStatements(DriverTrace());
+        sent.erase(sent.begin(), sent.begin() + std::min(logInStatements_, sent.size()));
+        return sent;
     }
     static std::string Bytes(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -73,23 +94,10 @@ class LoadedModule : public ::testing::Test {
         module_->DBSync(session_->Handle());
     }
     // The server's clock as the module reads it.
-    double ServerNow() {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(session_->Handle(), "SELECT ora_sysdate()", -1, &st, nullptr);
-        sqlite3_step(st);
-        const double now = sqlite3_column_double(st, 0);
-        sqlite3_finalize(st);
-        return now;
-    }
-    int HandOverRows() { return Count("VELQA__VELQA_SESSION"); }
+    double ServerNow() { return session_->Number("SELECT SYSDATE FROM DUAL"); }
+    int HandOverRows() { return Count("VELQA.VELQA_SESSION"); }
     int Count(const std::string& table) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(session_->Handle(), ("SELECT COUNT(*) FROM " + table).c_str(), -1, &st,
-                           nullptr);
-        sqlite3_step(st);
-        const int rows = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        return rows;
+        return static_cast<int>(session_->Number("SELECT COUNT(*) FROM " + table));
     }
     // Export screens in existence, shown or hidden.
     static int ExportScreens() {
@@ -111,11 +119,13 @@ class LoadedModule : public ::testing::Test {
     testing_support::ScriptedDialogs dialogs_;
     std::unique_ptr<HostSession> session_;
     std::unique_ptr<ModuleLoader> module_;
-    std::vector<std::string> sent_;
     fs::path dir_;
     std::string file_;
 
   private:
+    std::vector<std::string> sent_;
+    std::size_t logInStatements_ = 0;
+
     static int Trace(unsigned, void* self, void* statement, void*) {
         if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement))) {
             static_cast<LoadedModule*>(self)->sent_.emplace_back(sql);
@@ -127,7 +137,9 @@ class LoadedModule : public ::testing::Test {
 TEST_F(LoadedModule, SynchronisingAdoptsTheHostSessionAndConsumesTheHandOver) {
     Synchronise();
     EXPECT_EQ(HandOverRows(), 0);
-    for (const auto& sql : sent_) {  // an adopted session is the host's: no set-up of our own
+    const auto sent = Sent();
+    EXPECT_FALSE(sent.empty());
+    for (const auto& sql : sent) {  // an adopted session is the host's: no set-up of our own
         EXPECT_EQ(sql.find("ora_set_role"), std::string::npos) << sql;
         EXPECT_EQ(sql.find("set_nls_parameters"), std::string::npos) << sql;
         EXPECT_EQ(sql.find("set_empresa"), std::string::npos) << sql;
@@ -150,6 +162,10 @@ oracle::DateTimeParts FixedServerTime() {
 }
 
 TEST_F(LoadedModule, ClockCheckAllowsExactlyThreeHours) {
+    if (erp::OdbcRequested()) {
+        GTEST_SKIP() << "SYSDATE comes from the driver's copy of the functions, whose clock a "
+                        "test cannot pin";
+    }
     oracle::SetLocalClock(FixedServerTime);
     Synchronise();
     const double threeHours = 0.125;
@@ -295,12 +311,18 @@ TEST_F(LoadedModule, LookupsFillTheNumberFieldFromTheRowFound) {
 TEST_F(LoadedModule, AFailedStartUpReachesEveryEntryPoint) {
     module_.reset();
     const std::string reason =
-        "Unknown database engine 'odbc' (VELQA_ENGINE or ENGINE in velqa.conf); this build has: "
-        "sqlite";
+        "Unknown database engine 'oci' (VELQA_ENGINE or ENGINE in velqa.conf); this build has: "
+        "sqlite, odbc";
     dialogs_.ExpectMessage(MessageType::Error, reason);
-    setenv("VELQA_ENGINE", "odbc", 1);
+    const char* engine = std::getenv("VELQA_ENGINE");
+    const std::string before = engine != nullptr ? engine : "";
+    setenv("VELQA_ENGINE", "oci", 1);
     module_ = std::make_unique<ModuleLoader>(VELQA_MODULE_PATH);
-    unsetenv("VELQA_ENGINE");
+    if (before.empty()) {
+        unsetenv("VELQA_ENGINE");
+    } else {
+        setenv("VELQA_ENGINE", before.c_str(), 1);
+    }
     EXPECT_TRUE(dialogs_.AllShown());
     const std::function<void()> calls[] = {[&] { Synchronise(); }, [&] { module_->Export(true); },
                                            [&] { module_->Export(false); }};
@@ -384,7 +406,7 @@ TEST_F(DemoHost, TheAccountingFailureOpensTheInconsistencyScreen) {
     ProvokeAccountingFailure();
     EXPECT_TRUE(driver.Ran());
     EXPECT_EQ(shownRows, 1);
-    EXPECT_EQ(Count("VELQA_FIS__INCONSISTENCIA_CONTABILIZACAO"), 0);  // cleared again
+    EXPECT_EQ(Count("VELQA_FIS.INCONSISTENCIA_CONTABILIZACAO"), 0);  // cleared again
     EXPECT_TRUE(dialogs_.messages.empty());
     module_->LibExit();
     EXPECT_FALSE(qApp->property("velqaExceptionHandler").isValid());  // withdrawn with the dialog
@@ -394,7 +416,10 @@ TEST_F(DemoHost, TheAccountingFailureOpensTheInconsistencyScreen) {
 // as the host's session waits, then the error dialog, not a plain message box, tells of both
 // errors in Portuguese.
 TEST_F(DemoHost, ALockedDatabaseReachesTheErrorDialog) {
-    sqlite3_busy_timeout(session_->Handle(), 300);
+    if (erp::OdbcRequested()) {
+        GTEST_SKIP() << "shortens the wait through the SQLite handle, which the ODBC driver keeps";
+    }
+    sqlite3_busy_timeout(static_cast<sqlite3*>(session_->Handle()), 300);
     Synchronise("1");
     sqlite3* other = nullptr;
     sqlite3_open(file_.c_str(), &other);

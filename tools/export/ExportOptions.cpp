@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 const char* const kExportUsage =
-    "usage: velqa-export --db FILE --empresa N (--romaneio K | --nota NUMBER [--serie S] |\n"
+    "usage: velqa-export (--db FILE | --odbc CONNECTION) --empresa N\n"
+    "                    (--romaneio K | --nota NUMBER [--serie S] |\n"
     "                    --sequencial-nota K) --layout erp|203|127|xlsx\n"
     "                    (--output PATH [--force] | --check)\n";
 
@@ -63,6 +64,8 @@ ExportOptions ParseExportOptions(const std::vector<std::string>& args) {
         const std::string& v = args[++i];
         if (a == "--db") {
             o.database = v;
+        } else if (a == "--odbc") {
+            o.odbc = v;
         } else if (a == "--empresa") {
             o.empresa = WholeNumber(a, v);
             haveEmpresa = true;
@@ -103,8 +106,13 @@ ExportOptions ParseExportOptions(const std::vector<std::string>& args) {
     if (o.check && o.spreadsheet) {
         throw std::invalid_argument("--check checks the text layouts, not xlsx");
     }
-    if (o.database.empty() || !haveEmpresa || !haveLayout || (o.output.empty() && !o.check)) {
-        throw std::invalid_argument("--db, --empresa, --layout and --output are required");
+    if (!o.database.empty() && !o.odbc.empty()) {
+        throw std::invalid_argument("give --db or --odbc, not both");
+    }
+    if ((o.database.empty() && o.odbc.empty()) || !haveEmpresa || !haveLayout ||
+        (o.output.empty() && !o.check)) {
+        throw std::invalid_argument(
+            "--db (or --odbc), --empresa, --layout and --output are required");
     }
     if (documents != 1) {
         throw std::invalid_argument("give exactly one of --romaneio, --nota, --sequencial-nota");

@@ -1,6 +1,9 @@
 // Command line of velqa-export:
-//   velqa-export --db FILE --empresa N (--romaneio K | --nota NUMBER [--serie S] |
-//                --sequencial-nota K) --layout erp|203|127|xlsx (--output PATH [--force] | --check)
+//   velqa-export (--db FILE | --odbc CONNECTION) --empresa N (--romaneio K | --nota NUMBER
+//                [--serie S] | --sequencial-nota K) --layout erp|203|127|xlsx
+//                (--output PATH [--force] | --check)
+// --db FILE is a stand-in database file (through the SQLite ODBC driver when VELQA_ENGINE=odbc);
+// --odbc an ODBC connection string, with the user and password of the settings.
 #pragma once
 
 #include <optional>
@@ -11,6 +14,7 @@
 
 struct ExportOptions {
     std::string database;
+    std::string odbc;  // ODBC connection string, instead of a database file
     double empresa = 0;
     std::optional<double> romaneio;
     std::optional<std::string> nota;

@@ -8,7 +8,7 @@
 
 #include "database/core/Query.h"
 #include "database/library/U_Datamodule_Library.h"
-#include "erp/EmbeddedEngine.h"
+#include "erp/OdbcEngineSetup.h"
 #include "export/check/FindingText.h"
 #include "export/check/LayoutCheck.h"
 #include "export/query/BoxQueries.h"
@@ -157,9 +157,19 @@ int CheckOnly(const ExportOptions& o, db::Query& rows, std::ostream& out, std::o
     return findings.empty() ? kExportOk : kExportFieldsOutOfLayout;
 }
 
+// The ODBC data source named on the command line, else the database file through the engine the
+// environment names.
+std::shared_ptr<db::Engine> ExportEngine(const ExportOptions& o) {
+    if (o.odbc.empty()) {
+        return erp::MakeDatabaseFileEngine();
+    }
+    return std::make_shared<db::OdbcEngine>(
+        erp::OdbcEngineOptions([odbc = o.odbc](const db::ParameterList&) { return odbc; }));
+}
+
 int Export(const ExportOptions& o, std::ostream& out, std::ostream& err,
            std::unique_ptr<Progress>& progress) {
-    if (!std::filesystem::exists(o.database)) {
+    if (o.odbc.empty() && !std::filesystem::exists(o.database)) {
         throw ExportError(kExportBadArguments, "Banco de dados não encontrado: " + o.database);
     }
     if (!o.check) {
@@ -168,7 +178,7 @@ int Export(const ExportOptions& o, std::ostream& out, std::ostream& err,
     auto settings =
         db::DeploymentSettings::Load(db::DeploymentSettings::ExecutableDir() + "/velqa.conf");
     settings.database = o.database;
-    TDataModule_Library dataModule(erp::MakeEmbeddedEngine(), settings);
+    TDataModule_Library dataModule(ExportEngine(o), settings);
 
     if (o.empresa != 0) {
         CheckCompany(o);

@@ -20,6 +20,7 @@ DeploymentSettings DeploymentSettings::Load(const std::string& confPath) {
     static const Entry kEntries[] = {
         {"ENGINE", "VELQA_ENGINE", &DeploymentSettings::engine},
         {"DATABASE", "VELQA_DATABASE", &DeploymentSettings::database},
+        {"ODBC", "VELQA_ODBC", &DeploymentSettings::odbc},
         {"USER", "VELQA_USER", &DeploymentSettings::user},
         {"PASSWORD", "VELQA_PASSWORD", &DeploymentSettings::password},
         {"ROLE_PASSWORD", "VELQA_ROLE_PASSWORD", &DeploymentSettings::rolePassword},

@@ -54,14 +54,10 @@ std::map<std::string, std::string> ReadSessionValues(sqlite3* db) {
 }
 
 void WriteSessionValue(sqlite3* db, std::string_view name, std::string_view value) {
-    if (sqlite3_exec(db,
-                     "CREATE TEMP TABLE IF NOT EXISTS ora_session"
-                     " (name TEXT PRIMARY KEY NOT NULL, value TEXT)",
-                     nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_exec(db, kCreateSessionTableSql, nullptr, nullptr, nullptr) != SQLITE_OK) {
         Fail(db, "creating the session table");
     }
-    Statement upsert =
-        Prepare(db, "INSERT OR REPLACE INTO temp.ora_session (name, value) VALUES (?1, ?2)");
+    Statement upsert = Prepare(db, kWriteSessionValueSql);
     sqlite3_bind_text(upsert.get(), 1, name.data(), static_cast<int>(name.size()),
                       SQLITE_TRANSIENT);
     sqlite3_bind_text(upsert.get(), 2, value.data(), static_cast<int>(value.size()),

@@ -11,6 +11,7 @@
 #include "DemoExportFolder.h"
 #include "ExportOptions.h"
 #include "HeadlessExport.h"
+#include "erp/OdbcEngineSetup.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ class HeadlessExport : public ::testing::Test {
 
     int Run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--db", (dir_ / "demo.db").string()});
+        return RunWith(std::move(args));
+    }
+    // Without the database argument: the test gives --db or --odbc itself.
+    int RunWith(const std::vector<std::string>& args) {
         messages_.str("");
         findings_.str("");
         findings_.clear();
@@ -100,6 +105,38 @@ TEST_F(HeadlessExport, OnlyCompaniesTheUserMaySee) {
             << company << ": " << messages_.str();
         EXPECT_FALSE(fs::exists(other));
     }
+}
+
+TEST_F(HeadlessExport, AnOdbcDataSourceGivesTheSameFiles) {
+    const std::string connection = erp::SqliteOdbcConnectionString((dir_ / "demo.db").string());
+    for (const char* layout : {"erp", "203", "127"}) {
+        const fs::path out = dir_ / (std::string("odbc.") + layout + ".txt");
+        ASSERT_EQ(RunWith({"--odbc", connection, "--empresa", "1", "--romaneio", "8", "--layout",
+                           layout, "--output", out.string()}),
+                  kExportOk)
+            << messages_.str();
+        EXPECT_EQ(Bytes(out),
+                  Bytes(export_test::ExpectedFile(std::string("ROS-1-000008.") + layout + ".txt")));
+    }
+}
+
+TEST_F(HeadlessExport, AnOdbcSourceThatCannotBeReachedWritesNothingAndKeepsThePassword) {
+    setenv("VELQA_PASSWORD", "segredo-da-fonte", 1);
+    const fs::path out = dir_ / "odbc.falha.txt";
+    for (const std::string& connection :
+         {std::string("DSN=velqa-no-such-source"),
+          std::string("DRIVER=/nonexistent/libnodriver.so;PWD=segredo-da-linha"),
+          erp::SqliteOdbcConnectionString((dir_ / "missing.db").string())}) {
+        EXPECT_EQ(RunWith({"--odbc", connection, "--empresa", "1", "--romaneio", "3", "--layout",
+                           "erp", "--output", out.string()}),
+                  kExportFailed)
+            << connection;
+        EXPECT_NE(messages_.str().find("ODBC"), std::string::npos) << messages_.str();
+        EXPECT_EQ(messages_.str().find("segredo"), std::string::npos) << messages_.str();
+        EXPECT_FALSE(fs::exists(out));
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "missing.db"));
+    unsetenv("VELQA_PASSWORD");
 }
 
 TEST_F(HeadlessExport, RefusalsKeepEveryFileAsItWas) {
@@ -236,7 +273,10 @@ TEST(ExportOptions, BadArgumentsAreRefusedWithAReason) {
         std::vector<std::string> args;
         const char* message;
     } cases[] = {
-        {{}, "--db, --empresa, --layout and --output are required"},
+        {{}, "--db (or --odbc), --empresa, --layout and --output are required"},
+        {{"--db", "x", "--odbc", "DSN=erp", "--empresa", "1", "--romaneio", "1", "--layout", "erp",
+          "--output", "o"},
+         "give --db or --odbc, not both"},
         {{"--db", "x", "--empresa", "1", "--layout", "erp", "--output", "o"},
          "give exactly one of --romaneio, --nota, --sequencial-nota"},
         {{"--db", "x", "--empresa", "1", "--romaneio", "1", "--nota", "2", "--layout", "erp",

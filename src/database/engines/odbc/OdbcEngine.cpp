@@ -1,0 +1,53 @@
+// Own connections from the connection string, and adoption of a host's SQLHDBC.
+#include "database/engines/odbc/OdbcEngine.h"
+
+#include "database/core/DatabaseError.h"
+#include "database/engines/odbc/OdbcSession.h"
+
+namespace db {
+namespace {
+
+// An attribute value in braces, so that ';' and '=' inside it stay part of it.
+std::string Braced(const std::string& value) {
+    std::string text = "{";
+    for (char c : value) {
+        text += c;
+        if (c == '}') {
+            text += '}';
+        }
+    }
+    return text + "}";
+}
+
+}  // namespace
+
+OdbcEngine::OdbcEngine(OdbcOptions options) : options_(std::move(options)) {}
+
+std::unique_ptr<Connection> OdbcEngine::Connect(const ParameterList& params) {
+    std::string text = options_.connectionString ? options_.connectionString(params) : "";
+    if (text.empty()) {
+        throw DatabaseError(
+            "Nenhuma fonte de dados ODBC informada (VELQA_ODBC ou ODBC= em velqa.conf)");
+    }
+    if (const auto user = params.Value("USER NAME"); user && !user->empty()) {
+        text += (text.back() == ';' ? "" : ";") + std::string("UID=") + Braced(*user);
+    }
+    if (const auto password = params.Value("PASSWORD"); password && !password->empty()) {
+        text += (text.back() == ';' ? "" : ";") + std::string("PWD=") + Braced(*password);
+    }
+    auto session = std::make_shared<OdbcSession>(text, options_);
+    if (options_.prepareConnection) {
+        options_.prepareConnection(*session, &params);
+    }
+    return std::make_unique<OdbcConnection>(std::move(session));
+}
+
+std::unique_ptr<Connection> OdbcEngine::Adopt(void* nativeHandle) {
+    auto session = std::make_shared<OdbcSession>(static_cast<SQLHDBC>(nativeHandle), options_);
+    if (options_.prepareConnection) {
+        options_.prepareConnection(*session, nullptr);
+    }
+    return std::make_unique<OdbcConnection>(std::move(session));
+}
+
+}  // namespace db

@@ -1,0 +1,43 @@
+// The ODBC engine on unixODBC: the production path to Oracle. It opens connections of its own
+// from a connection string, or adopts a host's connected SQLHDBC, which it then never
+// disconnects or frees. Statements go to an Oracle server as written; to a SQLite data source
+// (the test path, Debian's SQLite ODBC driver) through the Oracle dialect's translation.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "database/engines/Engine.h"
+#include "oracle/Translator.h"
+
+namespace db {
+
+class OdbcSession;
+
+struct OdbcOptions {
+    // The connection string of a connection of the engine's own, from the component's parameter
+    // list. USER NAME and PASSWORD of that list are added as UID and PWD when not empty.
+    std::function<std::string(const ParameterList&)> connectionString;
+    // Translates a statement for a data source whose DBMS is SQLite; its DATE columns then hold
+    // day counts, read as numbers. Without it such a source gets the text as written too.
+    std::function<std::shared_ptr<const oracle::Translation>(const std::string&)> sqliteDialect;
+    // Runs on every connection the engine opens (with the component's parameter list) or adopts
+    // (with nullptr: the session is the owner's and already set up by them).
+    std::function<void(OdbcSession&, const ParameterList*)> prepareConnection;
+};
+
+class OdbcEngine : public Engine {
+  public:
+    explicit OdbcEngine(OdbcOptions options);
+
+    // Connects with the options' connection string; the password is never part of an error.
+    std::unique_ptr<Connection> Connect(const ParameterList& params) override;
+    // Works on a host's SQLHDBC after checking that it is a connected handle.
+    std::unique_ptr<Connection> Adopt(void* nativeHandle) override;
+
+  private:
+    OdbcOptions options_;
+};
+
+}  // namespace db

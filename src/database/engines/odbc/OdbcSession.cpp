@@ -1,0 +1,194 @@
+// Opening, adopting and identifying ODBC connections; plans and prepared handles by text.
+#include "database/engines/odbc/OdbcSession.h"
+
+#include <sqlext.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "database/core/DatabaseError.h"
+#include "database/engines/odbc/OdbcDiagnostics.h"
+#include "database/engines/odbc/OdbcStatement.h"
+#include "database/engines/sqlite/SqliteMessages.h"
+#include "oracle/DialectError.h"
+
+namespace db {
+namespace {
+
+std::string Info(SQLHDBC dbc, SQLUSMALLINT what) {
+    SQLCHAR value[256] = {};
+    SQLSMALLINT length = 0;
+    const SQLRETURN rc = SQLGetInfo(dbc, what, value, sizeof value, &length);
+    if (rc == SQL_INVALID_HANDLE) {
+        throw DatabaseError(
+            "Identificador de sessão ODBC inválido: não é uma conexão do driver manager");
+    }
+    if (!OdbcSucceeded(rc)) {
+        ThrowOdbcError(SQL_HANDLE_DBC, dbc, "A sessão ODBC recebida não está conectada");
+    }
+    return reinterpret_cast<const char*>(value);
+}
+
+bool NamesSqlite(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name.find("sqlite") != std::string::npos;
+}
+
+}  // namespace
+
+OdbcSession::OdbcSession(const std::string& connectionString, OdbcOptions options)
+    : options_(std::move(options)) {
+    if (!OdbcSucceeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_))) {
+        throw DatabaseError("Não foi possível iniciar o driver manager ODBC");
+    }
+    SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+    if (!OdbcSucceeded(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_))) {
+        SQLFreeHandle(SQL_HANDLE_ENV, env_);
+        throw DatabaseError("Não foi possível iniciar uma conexão ODBC");
+    }
+    auto* text = reinterpret_cast<SQLCHAR*>(const_cast<char*>(connectionString.c_str()));
+    const SQLRETURN rc =
+        SQLDriverConnect(dbc_, nullptr, text, static_cast<SQLSMALLINT>(connectionString.size()),
+                         nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+    if (!OdbcSucceeded(rc)) {
+        int native = 0;
+        const std::string diagnostics = OdbcDiagnosticText(SQL_HANDLE_DBC, dbc_, &native);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+        SQLFreeHandle(SQL_HANDLE_ENV, env_);
+        throw DatabaseError("Não foi possível conectar pela fonte de dados ODBC: " + diagnostics,
+                            native);
+    }
+    try {
+        Identify();
+    } catch (...) {
+        SQLDisconnect(dbc_);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+        SQLFreeHandle(SQL_HANDLE_ENV, env_);
+        throw;
+    }
+}
+
+OdbcSession::OdbcSession(SQLHDBC dbc, OdbcOptions options)
+    : options_(std::move(options)), dbc_(dbc) {
+    if (dbc_ == SQL_NULL_HANDLE) {
+        throw DatabaseError("Identificador de sessão do banco de dados inválido");
+    }
+    Identify();
+}
+
+OdbcSession::~OdbcSession() {
+    for (auto& [text, stmts] : idle_) {
+        for (auto stmt : stmts) {
+            SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+        }
+    }
+    if (owned()) {
+        SQLDisconnect(dbc_);
+        SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+        SQLFreeHandle(SQL_HANDLE_ENV, env_);
+    }
+}
+
+void OdbcSession::Identify() {
+    dbms_ = Info(dbc_, SQL_DBMS_NAME);
+    driver_ = Info(dbc_, SQL_DRIVER_NAME);
+    translates_ = NamesSqlite(dbms_) && options_.sqliteDialect != nullptr;
+}
+
+std::shared_ptr<const OdbcPlan> OdbcSession::Plan(const std::string& sql) {
+    if (auto it = plans_.find(sql); it != plans_.end()) {
+        return it->second;
+    }
+    auto plan = std::make_shared<OdbcPlan>();
+    try {
+        if (translates_) {
+            const auto translation = options_.sqliteDialect(sql);
+            for (const auto& text : translation->statements) {
+                plan->statements.push_back(PositionalFromNumbered(text));
+            }
+            plan->returnsRows = translation->returnsRows;
+            plan->columnTypes = translation->columnTypes;
+        } else {
+            plan->statements.push_back(PositionalFromOracle(sql));
+        }
+    } catch (const oracle::DialectError& e) {
+        throw DatabaseError(e.what());
+    }
+    plans_.emplace(sql, plan);
+    return plan;
+}
+
+SQLHSTMT OdbcSession::Acquire(const std::string& text) {
+    if (auto it = idle_.find(text); it != idle_.end() && !it->second.empty()) {
+        SQLHSTMT stmt = it->second.back();
+        it->second.pop_back();
+        return stmt;
+    }
+    SQLHSTMT stmt = SQL_NULL_HANDLE;
+    if (!OdbcSucceeded(SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &stmt))) {
+        ThrowOdbcError(SQL_HANDLE_DBC, dbc_, "");
+    }
+    auto* sql = reinterpret_cast<SQLCHAR*>(const_cast<char*>(text.c_str()));
+    if (!OdbcSucceeded(SQLPrepare(stmt, sql, static_cast<SQLINTEGER>(text.size())))) {
+        try {
+            Fail(SQL_HANDLE_STMT, stmt);
+        } catch (...) {
+            SQLFreeHandle(SQL_HANDLE_STMT, stmt);
+            throw;
+        }
+    }
+    return stmt;
+}
+
+void OdbcSession::Fail(SQLSMALLINT handleType, SQLHANDLE handle) const {
+    if (translates_) {
+        // The SQLite driver's own record: "[SQLite]message (code)".
+        SQLCHAR state[SQL_SQLSTATE_SIZE + 1] = {};
+        SQLINTEGER native = 0;
+        SQLCHAR text[SQL_MAX_MESSAGE_LENGTH + 1] = {};
+        SQLSMALLINT length = 0;
+        if (OdbcSucceeded(
+                SQLGetDiagRec(handleType, handle, 1, state, &native, text, sizeof text, &length))) {
+            std::string message = reinterpret_cast<const char*>(text);
+            const std::string prefix = "[SQLite]";
+            const std::string suffix = " (" + std::to_string(native) + ")";
+            if (message.rfind(prefix, 0) == 0) {
+                message.erase(0, prefix.size());
+            }
+            if (message.size() >= suffix.size() &&
+                message.compare(message.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                message.erase(message.size() - suffix.size());
+            }
+            throw DatabaseError(SqliteErrorText(WithoutSecrets(message), static_cast<int>(native)),
+                                static_cast<int>(native));
+        }
+    }
+    ThrowOdbcError(handleType, handle, "");
+}
+
+void OdbcSession::Release(const std::string& text, SQLHSTMT stmt) {
+    if (stmt == SQL_NULL_HANDLE) {
+        return;
+    }
+    SQLFreeStmt(stmt, SQL_CLOSE);
+    SQLFreeStmt(stmt, SQL_RESET_PARAMS);
+    idle_[text].push_back(stmt);
+}
+
+void OdbcSession::ExecuteDirect(const std::string& text, const std::vector<std::string>& binds) {
+    auto plan = std::make_shared<OdbcPlan>();
+    plan->statements.push_back(PositionalFromNumbered(text));
+    plan->returnsRows = false;
+    OdbcStatement statement(shared_from_this(), std::move(plan));
+    for (std::size_t i = 0; i < binds.size(); ++i) {
+        statement.Bind(static_cast<int>(i) + 1, Variant(binds[i]));
+    }
+    statement.Execute();
+}
+
+std::unique_ptr<Statement> OdbcConnection::Prepare(const std::string& sql) {
+    return std::make_unique<OdbcStatement>(session_, session_->Plan(sql));
+}
+
+}  // namespace db

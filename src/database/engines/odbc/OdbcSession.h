@@ -1,0 +1,76 @@
+// One ODBC connection, owned or adopted: what its driver and DBMS are, how its statements are
+// planned (as written, or translated for SQLite), and its cache of prepared statement handles.
+#pragma once
+
+#include <sql.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "database/engines/odbc/OdbcEngine.h"
+#include "database/engines/odbc/PositionalText.h"
+
+namespace db {
+
+// How one statement text of the caller runs: the driver statements in order, the last one the
+// cursor of a query.
+struct OdbcPlan {
+    std::vector<PositionalText> statements;
+    bool returnsRows = true;
+    // Known result column types of the dialect ("DATE"), else empty.
+    std::vector<std::string> columnTypes;
+};
+
+class OdbcSession : public std::enable_shared_from_this<OdbcSession> {
+  public:
+    // Opens a connection (environment and handle of its own).
+    OdbcSession(const std::string& connectionString, OdbcOptions options);
+    // Adopts `dbc`; throws when it is no connected handle.
+    OdbcSession(SQLHDBC dbc, OdbcOptions options);
+    ~OdbcSession();
+    OdbcSession(const OdbcSession&) = delete;
+    OdbcSession& operator=(const OdbcSession&) = delete;
+
+    SQLHDBC dbc() const { return dbc_; }
+    bool owned() const { return env_ != SQL_NULL_HANDLE; }
+    const std::string& DbmsName() const { return dbms_; }
+    const std::string& DriverName() const { return driver_; }
+    // True on a SQLite data source: statements are translated and DATE columns hold day counts.
+    bool TranslatesToSqlite() const { return translates_; }
+
+    std::shared_ptr<const OdbcPlan> Plan(const std::string& sql);
+    // A prepared statement handle of this driver text, from the cache when one is idle.
+    SQLHSTMT Acquire(const std::string& text);
+    void Release(const std::string& text, SQLHSTMT stmt);
+    // Throws the diagnostics of `handle` as the engine's error. On a SQLite data source they
+    // are worded as the embedded engine words SQLite's messages.
+    [[noreturn]] void Fail(SQLSMALLINT handleType, SQLHANDLE handle) const;
+    // Runs driver text with text binds, beside the dialect (the engine's own set-up steps).
+    void ExecuteDirect(const std::string& text, const std::vector<std::string>& binds);
+
+  private:
+    void Identify();
+
+    OdbcOptions options_;
+    SQLHENV env_ = SQL_NULL_HANDLE;
+    SQLHDBC dbc_ = SQL_NULL_HANDLE;
+    std::string dbms_;
+    std::string driver_;
+    bool translates_ = false;
+    std::unordered_map<std::string, std::shared_ptr<const OdbcPlan>> plans_;
+    std::unordered_map<std::string, std::vector<SQLHSTMT>> idle_;
+};
+
+class OdbcConnection : public Connection {
+  public:
+    explicit OdbcConnection(std::shared_ptr<OdbcSession> session) : session_(std::move(session)) {}
+    std::unique_ptr<Statement> Prepare(const std::string& sql) override;
+    void* NativeHandle() const override { return session_->dbc(); }
+
+  private:
+    std::shared_ptr<OdbcSession> session_;
+};
+
+}  // namespace db

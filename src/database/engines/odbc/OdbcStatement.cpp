@@ -1,0 +1,358 @@
+// Typed binds, execution, column description and typed reads of ODBC statements.
+#include "database/engines/odbc/OdbcStatement.h"
+
+#include <sqlext.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "database/core/DatabaseError.h"
+#include "database/core/DateTime.h"
+#include "database/engines/odbc/OdbcDiagnostics.h"
+
+namespace db {
+namespace {
+
+// One parameter's buffer and length, alive until the statement has executed.
+struct BindBuffer {
+    std::int64_t integer = 0;
+    double real = 0;
+    SQL_TIMESTAMP_STRUCT timestamp{};
+    std::string text;
+    SQLLEN length = 0;
+};
+
+std::string Upper(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return text;
+}
+
+bool IsDateType(const std::string& type) {
+    const std::string upper = Upper(type);
+    return upper == "DATE" || upper.find("TIMESTAMP") != std::string::npos ||
+           upper.find("DATETIME") != std::string::npos;
+}
+
+// A declared type with numeric affinity that a SQLite data source still describes as text.
+bool IsNumericType(const std::string& type) {
+    const std::string upper = Upper(type);
+    for (const char* part : {"NUMBER", "NUMERIC", "DECIMAL", "REAL", "FLOA", "DOUB"}) {
+        if (upper.find(part) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A decimal text as the closest variant: an integer when it is one, else a double (the text is
+// read in the C locale, whatever the module's separators).
+Variant NumberFromText(const std::string& text) {
+    std::int64_t integer = 0;
+    const auto* end = text.data() + text.size();
+    if (auto [ptr, ec] = std::from_chars(text.data(), end, integer);
+        ec == std::errc() && ptr == end) {
+        return Variant(integer);
+    }
+    double real = 0;
+    if (auto [ptr, ec] = std::from_chars(text.data(), end, real); ec == std::errc() && ptr == end) {
+        return Variant(real);
+    }
+    return Variant(text);
+}
+
+// A day count of the stand-in's DATE columns, which the driver writes with 15 significant
+// digits: a DATE holds whole seconds, so the count is snapped back to its second.
+Variant WholeSeconds(const Variant& dayCount) {
+    if (dayCount.Type() != VariantType::Double) {
+        return dayCount;
+    }
+    return Variant(std::round(dayCount.ToDouble() * 86400.0) / 86400.0);
+}
+
+}  // namespace
+
+OdbcStatement::OdbcStatement(std::shared_ptr<OdbcSession> session,
+                             std::shared_ptr<const OdbcPlan> plan)
+    : session_(std::move(session)), plan_(std::move(plan)) {
+    try {
+        for (const auto& statement : plan_->statements) {
+            stmts_.push_back(session_->Acquire(statement.text));
+        }
+    } catch (...) {
+        for (std::size_t i = 0; i < stmts_.size(); ++i) {
+            session_->Release(plan_->statements[i].text, stmts_[i]);
+        }
+        throw;
+    }
+}
+
+OdbcStatement::~OdbcStatement() {
+    for (std::size_t i = 0; i < stmts_.size(); ++i) {
+        session_->Release(plan_->statements[i].text, stmts_[i]);
+    }
+}
+
+void OdbcStatement::Bind(int position, const Variant& value) {
+    if (position < 1) {
+        throw ComponentError("Bind position out of range: " + std::to_string(position));
+    }
+    if (static_cast<std::size_t>(position) >= binds_.size()) {
+        binds_.resize(static_cast<std::size_t>(position) + 1);
+    }
+    binds_[static_cast<std::size_t>(position)] = value;
+}
+
+void OdbcStatement::Fail(SQLHSTMT stmt) const {
+    session_->Fail(SQL_HANDLE_STMT, stmt);
+}
+
+void OdbcStatement::Run(std::size_t index) {
+    SQLHSTMT stmt = stmts_[index];
+    SQLFreeStmt(stmt, SQL_CLOSE);
+    SQLFreeStmt(stmt, SQL_RESET_PARAMS);
+    const auto& occurrences = plan_->statements[index].occurrences;
+    std::vector<BindBuffer> buffers(occurrences.size());
+    for (std::size_t k = 0; k < occurrences.size(); ++k) {
+        const auto occurrence = static_cast<std::size_t>(occurrences[k]);
+        const Variant& value = occurrence < binds_.size() ? binds_[occurrence] : Variant();
+        BindBuffer& b = buffers[k];
+        const auto number = static_cast<SQLUSMALLINT>(k + 1);
+        SQLRETURN rc = SQL_SUCCESS;
+        switch (value.Type()) {
+            case VariantType::Int32:
+            case VariantType::Int64:
+            case VariantType::Bool:
+                b.integer = value.ToInt64();
+                rc = SQLBindParameter(stmt, number, SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT, 0,
+                                      0, &b.integer, 0, nullptr);
+                break;
+            case VariantType::Double:
+                b.real = value.ToDouble();
+                rc = SQLBindParameter(stmt, number, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0,
+                                      &b.real, 0, nullptr);
+                break;
+            case VariantType::DateTime:
+                if (session_->TranslatesToSqlite()) {
+                    // The stand-in keeps dates as day counts.
+                    b.real = value.ToDateTime();
+                    rc = SQLBindParameter(stmt, number, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE,
+                                          0, 0, &b.real, 0, nullptr);
+                } else {
+                    const CalendarTime t = DecodeDateTime(value.ToDateTime());
+                    b.timestamp = {static_cast<SQLSMALLINT>(t.year),
+                                   static_cast<SQLUSMALLINT>(t.month),
+                                   static_cast<SQLUSMALLINT>(t.day),
+                                   static_cast<SQLUSMALLINT>(t.hour),
+                                   static_cast<SQLUSMALLINT>(t.minute),
+                                   static_cast<SQLUSMALLINT>(t.second),
+                                   0};
+                    rc = SQLBindParameter(stmt, number, SQL_PARAM_INPUT, SQL_C_TYPE_TIMESTAMP,
+                                          SQL_TYPE_TIMESTAMP, 19, 0, &b.timestamp, 0, nullptr);
+                }
+                break;
+            case VariantType::Text:
+                b.text = value.ToString();
+                b.length = static_cast<SQLLEN>(b.text.size());
+                rc = SQLBindParameter(stmt, number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                      std::max<SQLULEN>(b.text.size(), 1), 0, b.text.data(),
+                                      b.length, &b.length);
+                break;
+            case VariantType::Null:
+                b.length = SQL_NULL_DATA;
+                rc = SQLBindParameter(stmt, number, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 1, 0,
+                                      nullptr, 0, &b.length);
+                break;
+        }
+        if (!OdbcSucceeded(rc)) {
+            Fail(stmt);
+        }
+    }
+    const SQLRETURN rc = SQLExecute(stmt);
+    if (!OdbcSucceeded(rc) && rc != SQL_NO_DATA) {
+        Fail(stmt);
+    }
+}
+
+void OdbcStatement::Execute() {
+    columns_.clear();
+    readings_.clear();
+    row_.clear();
+    cursor_ = false;
+    done_ = false;
+    for (std::size_t i = 0; i < stmts_.size(); ++i) {
+        Run(i);
+        SQLSMALLINT count = 0;
+        const bool last = i + 1 == stmts_.size();
+        if (last && plan_->returnsRows && OdbcSucceeded(SQLNumResultCols(stmts_[i], &count)) &&
+            count > 0) {
+            Describe(stmts_[i]);
+            cursor_ = true;
+            return;
+        }
+        SQLFreeStmt(stmts_[i], SQL_CLOSE);
+    }
+    done_ = true;
+}
+
+OdbcStatement::Reading OdbcStatement::ReadingOf(SQLSMALLINT type,
+                                                const std::string& declaredType) const {
+    const bool sqlite = session_->TranslatesToSqlite();
+    if (IsDateType(declaredType) || type == SQL_TYPE_DATE || type == SQL_TYPE_TIMESTAMP ||
+        type == SQL_DATE || type == SQL_TIMESTAMP) {
+        return sqlite ? Reading::DayCount : Reading::Timestamp;
+    }
+    Reading typed = Reading::Text;
+    switch (type) {
+        case SQL_TINYINT:
+        case SQL_SMALLINT:
+        case SQL_INTEGER:
+        case SQL_BIGINT:
+        case SQL_BIT:
+            typed = Reading::Integer;
+            break;
+        case SQL_REAL:
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+            typed = Reading::Double;
+            break;
+        case SQL_NUMERIC:
+        case SQL_DECIMAL:
+            typed = Reading::Decimal;
+            break;
+        default:
+            break;
+    }
+    if (!sqlite) {
+        return typed;
+    }
+    // SQLite types each value, and its driver guesses an expression's type from the first row:
+    // numbers are read as their text, each value as the number or text it is.
+    return typed != Reading::Text || IsNumericType(declaredType) ? Reading::Decimal : Reading::Text;
+}
+
+void OdbcStatement::Describe(SQLHSTMT stmt) {
+    SQLSMALLINT count = 0;
+    SQLNumResultCols(stmt, &count);
+    for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c) {
+        SQLCHAR name[256] = {};
+        SQLSMALLINT nameLength = 0;
+        SQLSMALLINT type = 0;
+        SQLULEN size = 0;
+        SQLSMALLINT digits = 0;
+        SQLSMALLINT nullable = 0;
+        if (!OdbcSucceeded(SQLDescribeCol(stmt, c, name, sizeof name, &nameLength, &type, &size,
+                                          &digits, &nullable))) {
+            Fail(stmt);
+        }
+        SQLCHAR typeName[128] = {};
+        SQLSMALLINT typeNameLength = 0;
+        SQLColAttribute(stmt, c, SQL_DESC_TYPE_NAME, typeName, sizeof typeName, &typeNameLength,
+                        nullptr);
+        ColumnInfo info;
+        info.name = reinterpret_cast<const char*>(name);
+        const auto& known = plan_->columnTypes;
+        const std::size_t index = c - 1u;
+        info.declaredType = index < known.size() && !known[index].empty()
+                                ? known[index]
+                                : std::string(reinterpret_cast<const char*>(typeName));
+        const Reading reading = ReadingOf(type, info.declaredType);
+        columns_.push_back(std::move(info));
+        readings_.push_back(reading);
+    }
+}
+
+bool OdbcStatement::Next() {
+    if (done_ || !cursor_) {
+        return false;
+    }
+    SQLHSTMT stmt = stmts_.back();
+    const SQLRETURN rc = SQLFetch(stmt);
+    if (rc == SQL_NO_DATA) {
+        done_ = true;
+        SQLFreeStmt(stmt, SQL_CLOSE);
+        return false;
+    }
+    if (!OdbcSucceeded(rc)) {
+        Fail(stmt);
+    }
+    row_.clear();
+    for (int c = 0; c < ColumnCount(); ++c) {
+        row_.push_back(Read(stmt, c));
+    }
+    return true;
+}
+
+Variant OdbcStatement::Read(SQLHSTMT stmt, int column) const {
+    const auto number = static_cast<SQLUSMALLINT>(column + 1);
+    SQLLEN indicator = 0;
+    switch (readings_[static_cast<std::size_t>(column)]) {
+        case Reading::Integer: {
+            std::int64_t value = 0;
+            if (!OdbcSucceeded(SQLGetData(stmt, number, SQL_C_SBIGINT, &value, 0, &indicator))) {
+                Fail(stmt);
+            }
+            return indicator == SQL_NULL_DATA ? Variant() : Variant(value);
+        }
+        case Reading::Double: {
+            double value = 0;
+            if (!OdbcSucceeded(SQLGetData(stmt, number, SQL_C_DOUBLE, &value, 0, &indicator))) {
+                Fail(stmt);
+            }
+            return indicator == SQL_NULL_DATA ? Variant() : Variant(value);
+        }
+        case Reading::Timestamp: {
+            SQL_TIMESTAMP_STRUCT t{};
+            if (!OdbcSucceeded(
+                    SQLGetData(stmt, number, SQL_C_TYPE_TIMESTAMP, &t, sizeof t, &indicator))) {
+                Fail(stmt);
+            }
+            if (indicator == SQL_NULL_DATA) {
+                return Variant();
+            }
+            return Variant::FromDateTime(
+                EncodeDateTime({t.year, t.month, t.day, t.hour, t.minute, t.second,
+                                static_cast<int>(t.fraction / 1000000)}));
+        }
+        case Reading::Text:
+        case Reading::Decimal:
+        case Reading::DayCount:
+            break;
+    }
+    // Text, read in pieces of any length; numbers and day counts as their exact text.
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const SQLRETURN rc =
+            SQLGetData(stmt, number, SQL_C_CHAR, buffer, sizeof buffer, &indicator);
+        if (rc == SQL_NO_DATA) {
+            break;
+        }
+        if (!OdbcSucceeded(rc)) {
+            Fail(stmt);
+        }
+        if (indicator == SQL_NULL_DATA) {
+            return Variant();
+        }
+        const bool more =
+            indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(sizeof buffer);
+        text.append(buffer, more ? sizeof buffer - 1 : static_cast<std::size_t>(indicator));
+        if (!more) {
+            break;
+        }
+    }
+    switch (readings_[static_cast<std::size_t>(column)]) {
+        case Reading::Text:
+            return Variant(text);
+        case Reading::DayCount:
+            return WholeSeconds(NumberFromText(text));
+        default:
+            return NumberFromText(text);
+    }
+}
+
+}  // namespace db

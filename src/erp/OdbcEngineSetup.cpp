@@ -1,0 +1,50 @@
+// The SQLite data source's dialect, session user and connection string.
+#include "erp/OdbcEngineSetup.h"
+
+#include <cstdlib>
+
+#include "database/engines/odbc/OdbcSession.h"
+#include "erp/EmbeddedEngine.h"
+#include "erp/Session.h"
+#include "oracle/session/SessionTable.h"
+
+namespace erp {
+
+db::OdbcOptions OdbcEngineOptions(
+    std::function<std::string(const db::ParameterList&)> connectionString) {
+    auto cache = std::make_shared<oracle::TranslationCache>(IsDateColumn);
+    db::OdbcOptions options;
+    options.connectionString = std::move(connectionString);
+    options.sqliteDialect = [cache](const std::string& sql) { return cache->Get(sql); };
+    options.prepareConnection = [](db::OdbcSession& session, const db::ParameterList* own) {
+        if (own == nullptr || !session.TranslatesToSqlite()) {
+            return;
+        }
+        session.ExecuteDirect(oracle::kCreateSessionTableSql, {});
+        session.ExecuteDirect(
+            oracle::kWriteSessionValueSql,
+            {kSessionUserName, SessionUserValue(own->Value("USER NAME").value_or(""))});
+    };
+    return options;
+}
+
+std::string SqliteOdbcConnectionString(const std::string& databaseFile) {
+    return std::string("DRIVER=") + VELQA_SQLITE_ODBC_DRIVER + ";Database=" + databaseFile +
+           ";NoCreat=1;Timeout=5000;LoadExt=" + VELQA_SQLITE_EXTENSION;
+}
+
+bool OdbcRequested() {
+    const char* engine = std::getenv("VELQA_ENGINE");
+    return engine != nullptr && std::string(engine) == "odbc";
+}
+
+std::shared_ptr<db::Engine> MakeDatabaseFileEngine() {
+    if (!OdbcRequested()) {
+        return MakeEmbeddedEngine();
+    }
+    return std::make_shared<db::OdbcEngine>(OdbcEngineOptions([](const db::ParameterList& params) {
+        return SqliteOdbcConnectionString(params.Value("SERVER NAME").value_or(""));
+    }));
+}
+
+}  // namespace erp

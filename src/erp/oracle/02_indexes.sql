@@ -1,0 +1,18 @@
+-- The indexes the module's box queries and lookups reach the rows through, as on the embedded
+-- stand-in.
+
+-- Manifest branch: the orders of a manifest (the company is checked on the same entry).
+CREATE INDEX VELQA_VEN.PEDIDO_ROMANEIO ON VELQA_VEN.PEDIDO (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA);
+-- Manifest branch: the invoices of those orders; also the order of an invoice the other way.
+CREATE INDEX VELQA_MAT.NOTA_SAIDA_PEDIDO ON VELQA_MAT.NOTA_SAIDA (SEQUENCIAL_PEDIDO);
+-- Both branches: order -> items -> item-box links -> boxes -> quarters.
+CREATE INDEX VELQA_VEN.ITEM_PEDIDO_PEDIDO ON VELQA_VEN.ITEM_PEDIDO (SEQUENCIAL_PEDIDO);
+CREATE INDEX VELQA_VEN.ITEM_PEDIDO_LOTE_ITEM ON VELQA_VEN.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO);
+CREATE INDEX VELQA_PCP.LOTE_ENTRADA_ITEM_LOTE ON VELQA_PCP.LOTE_ENTRADA (ID_ITEM_PEDIDO_LOTE);
+CREATE INDEX VELQA_PCP.QUARTEIO_LOTE_ENTRADA ON VELQA_PCP.QUARTEIO (ID_LOTE_ENTRADA);
+-- Invoice lookups: a typed number within a company, or a company's invoices in a period.
+CREATE INDEX VELQA_MAT.NOTA_SAIDA_NUMERO ON VELQA_MAT.NOTA_SAIDA (CODIGO_EMPRESA, NOTA_SAIDA);
+CREATE INDEX VELQA_MAT.NOTA_SAIDA_EMISSAO ON VELQA_MAT.NOTA_SAIDA (CODIGO_EMPRESA, DATA_EMISSAO);
+-- Manifest lookups: "carries at least one invoice", and a company's manifests in a period.
+CREATE INDEX VELQA_MAT.NOTA_SAIDA_ROMANEIO ON VELQA_MAT.NOTA_SAIDA (SEQUENCIAL_ROMANEIO);
+CREATE INDEX VELQA_VEN.ROMANEIO_DATA ON VELQA_VEN.ROMANEIO (CODIGO_EMPRESA, DATA);
