@@ -10,7 +10,7 @@ class QtDialogService : public DialogService {
   public:
     Answer Message(MessageType type, const std::string& text, Buttons buttons) override;
     std::optional<std::string> SaveFile(const SaveFileRequest& request) override;
-    bool ChoosePrinter(QPrinter& printer) override;
+    bool ChoosePrinter(QPrinter& printer, int pageCount) override;
     void Beep() override;
     void SetClipboardText(const std::string& text) override;
     double LocalNow() override;

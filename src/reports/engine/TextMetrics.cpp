@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include "framework/fonts/DesignFonts.h"
+
 namespace reports {
 
 namespace {
@@ -30,7 +32,7 @@ double ToMm(qreal dots) {
 }  // namespace
 
 QFont MakeFont(const FontSpec& spec, double pointScale) {
-    QFont font(QString::fromStdString(spec.family));
+    QFont font(framework::DesignFamily(QString::fromStdString(spec.family)));
     font.setPointSizeF(spec.pointSize * pointScale);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);

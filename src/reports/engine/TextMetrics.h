@@ -12,7 +12,8 @@
 
 namespace reports {
 
-// The Qt font for a definition's font at `pointScale` times its size. Hinting is off so that
+// The Qt font for a definition's font (its family set in the installed face it maps to) at
+// `pointScale` times its size. Hinting is off so that
 // glyph advances scale linearly and every device sets a text as wide as the layout measured it.
 QFont MakeFont(const FontSpec& spec, double pointScale = 1.0);
 
