@@ -90,6 +90,9 @@ TEST(TextMetrics, WrapsBetweenWordsAndBreaksAWordWiderThanTheLine) {
               QStringLiteral("aaaaaaaaaaaaaa"));
     EXPECT_GT(metrics.Wrap(QStringLiteral("aaaaaaaaaaaaaa"), width).size(), 1);
     EXPECT_EQ(metrics.Wrap(QStringLiteral("um\ndois"), 100).size(), 2);
+    // Spaces inside a line are the text's own; a break takes the spaces it falls on.
+    EXPECT_EQ(metrics.Wrap(QStringLiteral("aaa  bbb   ccc"), width + metrics.Width(" ")),
+              (QStringList{QStringLiteral("aaa  bbb"), QStringLiteral("ccc")}));
 }
 
 // Row B's twelve memo lines do not fit below row A: six go on page 1 (6 lines = 18.9 mm of

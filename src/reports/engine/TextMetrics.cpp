@@ -62,16 +62,24 @@ QStringList TextMetrics::Wrap(const QString& text, double width) const {
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QString line;
         double lineWidth = 0;
-        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        qsizetype spaces = 0;  // the run of spaces before the word, kept within a line
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            if (word.isEmpty()) {
+                ++spaces;
+                continue;
+            }
+            const QString gap(spaces + 1, QLatin1Char(' '));
+            spaces = 0;
             const double wordWidth = Width(word);
             if (line.isEmpty() && wordWidth <= width) {
                 line = word;
                 lineWidth = wordWidth;
                 continue;
             }
-            if (!line.isEmpty() && lineWidth + space + wordWidth <= width) {
-                line += QLatin1Char(' ') + word;
-                lineWidth += space + wordWidth;
+            const double gapWidth = static_cast<double>(gap.size()) * space;
+            if (!line.isEmpty() && lineWidth + gapWidth + wordWidth <= width) {
+                line += gap + word;
+                lineWidth += gapWidth + wordWidth;
                 continue;
             }
             if (!line.isEmpty()) {

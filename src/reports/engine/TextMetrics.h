@@ -24,7 +24,8 @@ class TextMetrics {
     double LineHeight() const;
     // The lines of `text` set in `width` millimetres: breaks at line ends, then between words;
     // a word wider than the line is broken between characters. An empty text gives one line.
-    // A line is as wide as its words and the spaces between them, each measured once.
+    // A line is as wide as its words and the spaces between them, each measured once; spaces
+    // between two words of a line stay as the text has them, those at a break go.
     QStringList Wrap(const QString& text, double width) const;
 
   private:
