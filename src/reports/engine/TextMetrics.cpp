@@ -38,6 +38,10 @@ QFont MakeFont(const FontSpec& spec, double pointScale) {
     font.setItalic(spec.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::ForceOutline);
+    // The printed forms were set without ligatures: "fi" stays two letters, as wide as the
+    // design measured it and read back from a PDF as the two letters. Qt leaves ligatures out of
+    // text that has letter spacing; 1/64 pixel is its smallest, too small to show.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
     return font;
 }
 
