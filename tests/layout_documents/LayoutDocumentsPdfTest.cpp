@@ -63,7 +63,8 @@ TEST_F(LayoutDocumentsFixture, PdfPagesReadBackWithEveryTextAndRowInOrder) {
     }
 }
 
-// Every font of the PDF is embedded and is Tahoma: no text fell back to another face.
+// The PDF's one font is Tahoma, embedded: no text fell back to another face (the bold is drawn
+// emboldened from it).
 TEST_F(LayoutDocumentsFixture, PdfTextIsSetInEmbeddedTahoma) {
     QTemporaryDir dir;
     QProcess pdffonts;
@@ -73,7 +74,7 @@ TEST_F(LayoutDocumentsFixture, PdfTextIsSetInEmbeddedTahoma) {
     const QStringList lines = QString::fromUtf8(pdffonts.readAllStandardOutput())
                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                   .mid(2);  // below the heading and its rule
-    ASSERT_EQ(lines.size(), 2) << "regular and bold";
+    ASSERT_EQ(lines.size(), 1);
     for (const QString& line : lines) {
         EXPECT_TRUE(line.contains(QLatin1String("Tahoma"))) << line.toStdString();
         EXPECT_TRUE(line.contains(QRegularExpression(QStringLiteral(R"(Identity-H\s+yes)"))))
