@@ -2,10 +2,16 @@
 // in its footer and running over the whole report in the summary, printed in their formats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "FixtureRows.h"
+#include "TempSqliteFile.h"
+#include "database/core/Database.h"
 #include "database/core/FormatSettings.h"
+#include "database/core/Query.h"
+#include "database/engines/sqlite/SqliteEngine.h"
 #include "reports/engine/DefinitionReader.h"
 #include "reports/engine/LayoutEngine.h"
 
@@ -82,6 +88,31 @@ TEST_F(Totals, SumAndCountRestartPerGroupAndRunOverTheReport) {
         {"caixasTotal", "5 caixas"},
     };
     EXPECT_EQ(Texts(doc), expected);
+}
+
+// The same figures from a query: its numbers read as numbers, its Null as nothing.
+TEST_F(Totals, AQuerysNumbersAndNullsAddUpAsTheFixturesDo) {
+    testing_support::TempSqliteFile file(R"(
+        CREATE TABLE caixa (produto TEXT, caixa INTEGER, peso REAL);
+        INSERT INTO caixa VALUES ('A', 1, 1200.5), ('A', 2, 8.142), ('B', 3, 16.228),
+                                 ('B', 4, NULL), ('B', 5, 0);)");
+    db::Database database("Totais", std::make_shared<db::SqliteEngine>());
+    db::ParameterList params;
+    params.Add("SERVER NAME", file.path());
+    database.SetParams(params);
+    db::Query query("Totais");
+    query.SQL().SetText(
+        "SELECT produto AS PRODUTO, caixa AS CAIXA, peso AS PESO FROM caixa ORDER BY caixa");
+    reports::QueryPipeline rows(query);
+    const auto texts = Texts(reports::LayOut(reports::ReadDefinition(kBoxesByProduct), &rows, 0));
+    const std::vector<std::pair<std::string, std::string>> totals = {
+        {"pesoProduto", "1.208,642"}, {"caixasProduto", "2"},     {"pesoProduto", "16,228"},
+        {"caixasProduto", "3"},       {"pesoTotal", "1.224,870"}, {"caixasTotal", "5 caixas"}};
+    std::vector<std::pair<std::string, std::string>> printed;
+    std::copy_if(texts.begin(), texts.end(), std::back_inserter(printed), [](const auto& t) {
+        return t.first.find("peso") == 0 || t.first.find("caixas") == 0;
+    });
+    EXPECT_EQ(printed, totals);
 }
 
 TEST_F(Totals, AReportWithoutRowsTotalsZero) {
