@@ -68,3 +68,19 @@ function(velqa_test_through_odbc name)
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELQA_ENGINE=odbc"
                                     TIMEOUT 300)
 endfunction()
+
+# velqa_embed_resources(TARGET NAMESPACE SYMBOL QRC): compiles the resource collection QRC, as a
+# Qt binary resource, into TARGET as the byte array NAMESPACE::SYMBOL, for QResource::registerResource at
+# first use (a Qt resource compiled in the usual way registers itself at load time).
+function(velqa_embed_resources target namespace symbol qrc)
+    set(rcc ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.rcc)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/embedded/${symbol}.cpp)
+    qt_add_binary_resources(${symbol}_rcc ${qrc} DESTINATION ${rcc})
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${rcc} -DOUTPUT=${output} -DSYMBOL=${symbol}
+                -DNAMESPACE=${namespace} -P ${PROJECT_SOURCE_DIR}/cmake/EmbedBinary.cmake
+        DEPENDS ${symbol}_rcc ${rcc} ${PROJECT_SOURCE_DIR}/cmake/EmbedBinary.cmake
+        VERBATIM)
+    target_sources(${target} PRIVATE ${output})
+endfunction()

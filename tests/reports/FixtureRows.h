@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ class FixtureRows : public reports::DataPipeline {
     bool Eof() const override { return at_ >= rows_.size(); }
     std::string Text(const std::string& field, const std::string&) override {
         return rows_.at(at_).at(field);
+    }
+    // An empty text stands for Null.
+    std::optional<double> Number(const std::string& field) override {
+        const std::string& text = rows_.at(at_).at(field);
+        return text.empty() ? std::nullopt : std::optional<double>(std::stod(text));
     }
     int walks = 0;
 

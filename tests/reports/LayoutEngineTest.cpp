@@ -77,8 +77,22 @@ std::string Lines(int from, int to) {
 TEST(TextMetrics, ArialIsSetInLiberationSansMetrics) {
     const reports::TextMetrics metrics(reports::FontSpec{"Arial", 8, false, false});
     EXPECT_NEAR(metrics.LineHeight(), kLine8pt, 0.005);
-    // "Empresa" in Liberation Sans: advances 1366+1706+1139+682+1139+1024+1139 = 8195 units.
-    EXPECT_NEAR(metrics.Width(QStringLiteral("Empresa")), 8195.0 / 2048 * 8 * 25.4 / 72, 0.02);
+    // "Empresa" in Liberation Sans: advances 1366+1706+1139+682+1139+1024+1139 = 8195 units,
+    // and after each letter the 1/64 pixel (at 96 dpi) of spacing that keeps ligatures out.
+    const double spacing = 7 * 25.4 / 96 / 64;
+    EXPECT_NEAR(metrics.Width(QStringLiteral("Empresa")), 8195.0 / 2048 * 8 * 25.4 / 72 + spacing,
+                0.005);
+}
+
+// Tahoma comes from Wine's metric-compatible files: "Tipo" advances T 1196 + i 469 + p 1133 +
+// o 1112 = 3910 of 2048 units (tahoma.ttf's hmtx table), and "fi" is two letters, no ligature.
+TEST(TextMetrics, TahomaIsSetInWinesTahomaWithoutLigatures) {
+    const reports::TextMetrics metrics(reports::FontSpec{"Tahoma", 10, false, false});
+    const double spacing = 25.4 / 96 / 64;
+    EXPECT_NEAR(metrics.Width(QStringLiteral("Tipo")), 3910.0 / 2048 * 10 * 25.4 / 72 + 4 * spacing,
+                0.005);
+    EXPECT_NEAR(metrics.Width(QStringLiteral("fi")),
+                metrics.Width(QStringLiteral("f")) + metrics.Width(QStringLiteral("i")), 0.001);
 }
 
 TEST(TextMetrics, WrapsBetweenWordsAndBreaksAWordWiderThanTheLine) {
@@ -90,6 +104,9 @@ TEST(TextMetrics, WrapsBetweenWordsAndBreaksAWordWiderThanTheLine) {
               QStringLiteral("aaaaaaaaaaaaaa"));
     EXPECT_GT(metrics.Wrap(QStringLiteral("aaaaaaaaaaaaaa"), width).size(), 1);
     EXPECT_EQ(metrics.Wrap(QStringLiteral("um\ndois"), 100).size(), 2);
+    // Spaces inside a line are the text's own; a break takes the spaces it falls on.
+    EXPECT_EQ(metrics.Wrap(QStringLiteral("aaa  bbb   ccc"), width + metrics.Width(" ")),
+              (QStringList{QStringLiteral("aaa  bbb"), QStringLiteral("ccc")}));
 }
 
 // Row B's twelve memo lines do not fit below row A: six go on page 1 (6 lines = 18.9 mm of

@@ -65,8 +65,9 @@ std::optional<std::string> ScriptedDialogs::SaveFile(const framework::SaveFileRe
     return step ? step->path : std::nullopt;
 }
 
-bool ScriptedDialogs::ChoosePrinter(QPrinter& printer) {
+bool ScriptedDialogs::ChoosePrinter(QPrinter& printer, int pageCount) {
     printerFiles.push_back(printer.outputFileName().toStdString());
+    printerPageCounts.push_back(pageCount);
     auto step = Next(Kind::Printer, "printer");
     if (step && step->accept && step->path) {
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -41,13 +41,15 @@ class ScriptedDialogs : public framework::DialogService {
     std::vector<framework::SaveFileRequest> saveRequests;
     // The output file each printer dialog was opened with ("" for a real printer).
     std::vector<std::string> printerFiles;
+    // The page count each printer dialog offered.
+    std::vector<int> printerPageCounts;
     int beeps = 0;
     std::string clipboard;
 
     framework::Answer Message(framework::MessageType type, const std::string& text,
                               framework::Buttons buttons, const std::string& caption = {}) override;
     std::optional<std::string> SaveFile(const framework::SaveFileRequest& request) override;
-    bool ChoosePrinter(QPrinter& printer) override;
+    bool ChoosePrinter(QPrinter& printer, int pageCount) override;
     void Beep() override { ++beeps; }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     double LocalNow() override { return now_; }

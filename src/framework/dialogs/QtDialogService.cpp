@@ -132,8 +132,9 @@ std::optional<std::string> QtDialogService::SaveFile(const SaveFileRequest& requ
     return dialog.selectedFiles().first().toStdString();
 }
 
-bool QtDialogService::ChoosePrinter(QPrinter& printer) {
+bool QtDialogService::ChoosePrinter(QPrinter& printer, int pageCount) {
     QPrintDialog dialog(&printer, DialogParent());
+    dialog.setMinMax(1, pageCount);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -12,7 +12,7 @@ class QtDialogService : public DialogService {
     Answer Message(MessageType type, const std::string& text, Buttons buttons,
                    const std::string& caption = {}) override;
     std::optional<std::string> SaveFile(const SaveFileRequest& request) override;
-    bool ChoosePrinter(QPrinter& printer) override;
+    bool ChoosePrinter(QPrinter& printer, int pageCount) override;
     void Beep() override;
     void SetClipboardText(const std::string& text) override;
     double LocalNow() override;

@@ -1,18 +1,12 @@
-// Font substitution for the screens' design font, made once.
+// The screens' design font, through the one mapping of design fonts to installed faces.
 #include "framework/toolbar/FormFont.h"
+
+#include "framework/fonts/DesignFonts.h"
 
 namespace framework {
 
 QFont FormFont() {
-    static const bool substituted = [] {
-        QFont::insertSubstitutions(
-            QStringLiteral("MS Sans Serif"),
-            {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-             QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
-        return true;
-    }();
-    (void)substituted;
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(DesignFamily(QStringLiteral("MS Sans Serif")));
     // 8 points at the 96 dpi the screens were drawn for.
     font.setPixelSize(11);
     return font;

@@ -44,4 +44,12 @@ std::string QueryPipeline::Text(const std::string& field, const std::string& dis
     }
 }
 
+std::optional<double> QueryPipeline::Number(const std::string& field) {
+    const db::Field& f = query_.FieldByName(field);
+    if (f.IsNull()) {
+        return std::nullopt;
+    }
+    return f.AsFloat();
+}
+
 }  // namespace reports

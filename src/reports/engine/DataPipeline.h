@@ -2,6 +2,7 @@
 // report shows. QueryPipeline serves a Query; a report without a pipeline prints its detail once.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace db {
@@ -18,6 +19,8 @@ class DataPipeline {
     virtual bool Eof() const = 0;
     // The field's text at the current row; `displayFormat` overrides the field's own.
     virtual std::string Text(const std::string& field, const std::string& displayFormat) = 0;
+    // The field's number at the current row, for totals; nothing when it is Null.
+    virtual std::optional<double> Number(const std::string& field) = 0;
 };
 
 class QueryPipeline : public DataPipeline {
@@ -27,6 +30,7 @@ class QueryPipeline : public DataPipeline {
     void Next() override;
     bool Eof() const override;
     std::string Text(const std::string& field, const std::string& displayFormat) override;
+    std::optional<double> Number(const std::string& field) override;
 
   private:
     db::Query& query_;

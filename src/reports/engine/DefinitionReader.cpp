@@ -1,6 +1,6 @@
 // JSON form of a definition: {"name", "page": {width, height}, "margins": {left, top, right,
-// bottom}, "bands": [{kind, height, group, elements: [{kind, name, left, top, width, height,
-// text, field, format, align, lineWidth, font: {family, size, bold, italic}}]}]}.
+// bottom}, "bands": [{kind, height, group, newPage, elements: [{kind, name, left, top, width,
+// height, text, field, format, align, lineWidth, font: {family, size, bold, italic}}]}]}.
 #include "reports/engine/DefinitionReader.h"
 
 #include <QJsonArray>
@@ -45,6 +45,8 @@ constexpr std::pair<const char*, ElementKind> kElementKinds[] = {
     {"pageCount", ElementKind::PageCount},
     {"printDate", ElementKind::PrintDate},
     {"printTime", ElementKind::PrintTime},
+    {"sum", ElementKind::Sum},
+    {"count", ElementKind::Count},
 };
 
 constexpr std::pair<const char*, HAlign> kAligns[] = {
@@ -79,6 +81,21 @@ Element ReadElement(const QJsonObject& o) {
     return e;
 }
 
+// A total is known only once its rows have printed: before them it would show a wrong figure.
+void CheckTotals(const Band& band) {
+    for (const Element& e : band.elements) {
+        const bool total = e.kind == ElementKind::Sum || e.kind == ElementKind::Count;
+        if (total && (band.kind == BandKind::Title || band.kind == BandKind::GroupHeader)) {
+            throw std::runtime_error("report definition: the total \"" + e.name +
+                                     "\" stands before the rows it adds up");
+        }
+        if (e.kind == ElementKind::Sum && e.field.empty()) {
+            throw std::runtime_error("report definition: the sum \"" + e.name +
+                                     "\" names no field");
+        }
+    }
+}
+
 }  // namespace
 
 ReportDefinition ReadDefinition(std::string_view json) {
@@ -106,9 +123,11 @@ ReportDefinition ReadDefinition(std::string_view json) {
         band.kind = Lookup(kBandKinds, bo.value(QLatin1String("kind")).toString(), "band kind");
         band.height = bo.value(QLatin1String("height")).toDouble();
         band.groupField = Text(bo, "group");
+        band.newPage = bo.value(QLatin1String("newPage")).toBool();
         for (const QJsonValue& e : bo.value(QLatin1String("elements")).toArray()) {
             band.elements.push_back(ReadElement(e.toObject()));
         }
+        CheckTotals(band);
         def.bands.push_back(std::move(band));
     }
     return def;

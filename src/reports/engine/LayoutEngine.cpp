@@ -1,5 +1,6 @@
 // The layout pass. Every page has the page header at its top and the page footer at the bottom
 // of its printable area; the title opens the first page and the summary follows the last row.
+// Totals add up each row as it comes, before its detail band is placed.
 #include "reports/engine/LayoutEngine.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <tuple>
 
 #include "database/core/DateTime.h"
+#include "database/core/FormatFloat.h"
+#include "database/core/FormatSettings.h"
 #include "reports/engine/TextMetrics.h"
 
 namespace reports {
@@ -34,6 +37,18 @@ double Bottom(const std::vector<PlacedItem>& items, double atLeast) {
     return bottom;
 }
 
+bool IsTotal(const Element& e) {
+    return e.kind == ElementKind::Sum || e.kind == ElementKind::Count;
+}
+
+// One total element's running figures and the group it restarts with (none: the whole report).
+struct Total {
+    const Element* element = nullptr;
+    std::optional<std::size_t> group;
+    double sum = 0;
+    long long count = 0;
+};
+
 class Layout {
   public:
     Layout(const ReportDefinition& def, DataPipeline* rows, double printDateTime)
@@ -46,6 +61,20 @@ class Layout {
             if (grouping &&
                 std::find(groups_.begin(), groups_.end(), band.groupField) == groups_.end()) {
                 groups_.push_back(band.groupField);
+            }
+        }
+        for (const Band& band : def.bands) {
+            for (const Element& e : band.elements) {
+                if (!IsTotal(e)) {
+                    continue;
+                }
+                Total total{&e, std::nullopt};
+                if (band.kind == BandKind::GroupFooter) {
+                    total.group = static_cast<std::size_t>(
+                        std::find(groups_.begin(), groups_.end(), band.groupField) -
+                        groups_.begin());
+                }
+                totals_.push_back(total);
             }
         }
     }
@@ -92,6 +121,7 @@ class Layout {
             }
             if (changed < groups_.size()) {
                 CloseGroups(changed, current, pendingFooters);
+                RestartTotals(changed);
                 for (std::size_t g = changed; g < groups_.size(); ++g) {
                     current[g] = rows_->Text(groups_[g], {});
                     if (const Band* header = Find(BandKind::GroupHeader, groups_[g])) {
@@ -99,6 +129,7 @@ class Layout {
                     }
                 }
             }
+            AddRowToTotals();
             if (const Band* detail = Find(BandKind::Detail)) {
                 Place(*detail);
             }
@@ -120,6 +151,34 @@ class Layout {
                 Place(*footer, std::move(pendingFooters[g]));
             }
         }
+    }
+
+    void RestartTotals(std::size_t fromGroup) {
+        for (Total& total : totals_) {
+            if (total.group && *total.group >= fromGroup) {
+                total.sum = 0;
+                total.count = 0;
+            }
+        }
+    }
+
+    void AddRowToTotals() {
+        for (Total& total : totals_) {
+            ++total.count;
+            if (total.element->kind == ElementKind::Sum) {
+                total.sum += rows_->Number(total.element->field).value_or(0);
+            }
+        }
+    }
+
+    std::string TotalText(const Element& e) const {
+        const auto found = std::find_if(totals_.begin(), totals_.end(),
+                                        [&](const Total& t) { return t.element == &e; });
+        const double value =
+            e.kind == ElementKind::Sum ? found->sum : static_cast<double>(found->count);
+        const auto& settings = db::Formats();
+        return db::FormatFloat(e.displayFormat, value, settings.decimalSeparator,
+                               settings.thousandSeparator);
     }
 
     // Metrics of each font in use, made once: making them is what costs.
@@ -179,6 +238,10 @@ class Layout {
                 case ElementKind::PrintTime:
                     item.text = TimeText(printDateTime_);
                     break;
+                case ElementKind::Sum:
+                case ElementKind::Count:
+                    item.text = TotalText(e);
+                    break;
                 case ElementKind::PageNumber:
                 case ElementKind::PageCount:
                     break;  // numbered once every page is known
@@ -206,6 +269,9 @@ class Layout {
     // Places at the current position, on a new page when the band's own height does not fit; a
     // band stretched by memo lines past the page's end goes on with those lines on the next page.
     void Place(const Band& band, std::vector<PlacedItem> items) {
+        if (band.newPage && y_ > contentTop_ + kEpsilon) {
+            NewPage();
+        }
         double needed = Bottom(items, band.height);
         double ownHeight = band.height;
         for (;;) {
@@ -292,6 +358,7 @@ class Layout {
     DataPipeline* rows_;
     double printDateTime_;
     std::vector<std::string> groups_;
+    std::vector<Total> totals_;
     std::map<std::tuple<std::string, double, bool, bool>, TextMetrics> metrics_;
     LaidOutDocument doc_;
     double y_ = 0;

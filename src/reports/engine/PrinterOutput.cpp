@@ -22,7 +22,8 @@ void PrintOnPrinter(const LaidOutDocument& doc, const std::string& title, bool s
         }
         printer.setOutputFileName(QDir(folder).filePath(QStringLiteral("Report.pdf")));
     }
-    if (showDialog && !framework::Dialogs().ChoosePrinter(printer)) {
+    if (showDialog &&
+        !framework::Dialogs().ChoosePrinter(printer, static_cast<int>(doc.pages.size()))) {
         return;
     }
     PrintDocument(printer, doc);

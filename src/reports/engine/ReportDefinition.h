@@ -20,6 +20,8 @@ enum class ElementKind {
     PageCount,   // the number of pages
     PrintDate,   // the date of printing, in the element's format
     PrintTime,   // the time of printing, in the element's format
+    Sum,         // the sum of a numeric field over the rows, in the element's format
+    Count,       // the number of rows, in the element's format
 };
 
 enum class HAlign { Left, Center, Right };
@@ -32,7 +34,9 @@ struct FontSpec {
 };
 
 // Position from the left margin and from the top of the band, in millimetres. A text element
-// with no width is as wide as its text; one with no height is one line high.
+// with no width is as wide as its text; one with no height is one line high. Totals (Sum,
+// Count) in a group footer cover that group's rows; anywhere else, the rows printed so far, so
+// that in the summary they cover the whole report. A Null value adds nothing to a sum.
 struct Element {
     ElementKind kind = ElementKind::Label;
     std::string name;
@@ -52,6 +56,7 @@ struct Band {
     BandKind kind = BandKind::Detail;
     double height = 0;
     std::string groupField;  // group header and footer: the field whose change breaks the group
+    bool newPage = false;    // the band starts a page of its own (unless the page has no band yet)
     std::vector<Element> elements;
 };
 

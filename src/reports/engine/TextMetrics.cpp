@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include "framework/fonts/DesignFonts.h"
+
 namespace reports {
 
 namespace {
@@ -30,12 +32,16 @@ double ToMm(qreal dots) {
 }  // namespace
 
 QFont MakeFont(const FontSpec& spec, double pointScale) {
-    QFont font(QString::fromStdString(spec.family));
+    QFont font(framework::DesignFamily(QString::fromStdString(spec.family)));
     font.setPointSizeF(spec.pointSize * pointScale);
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::ForceOutline);
+    // The printed forms were set without ligatures: "fi" stays two letters, as wide as the
+    // design measured it and read back from a PDF as the two letters. Qt leaves ligatures out of
+    // text that has letter spacing; 1/64 pixel is its smallest, too small to show.
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
     return font;
 }
 
@@ -60,16 +66,24 @@ QStringList TextMetrics::Wrap(const QString& text, double width) const {
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QString line;
         double lineWidth = 0;
-        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        qsizetype spaces = 0;  // the run of spaces before the word, kept within a line
+        for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+            if (word.isEmpty()) {
+                ++spaces;
+                continue;
+            }
+            const QString gap(spaces + 1, QLatin1Char(' '));
+            spaces = 0;
             const double wordWidth = Width(word);
             if (line.isEmpty() && wordWidth <= width) {
                 line = word;
                 lineWidth = wordWidth;
                 continue;
             }
-            if (!line.isEmpty() && lineWidth + space + wordWidth <= width) {
-                line += QLatin1Char(' ') + word;
-                lineWidth += space + wordWidth;
+            const double gapWidth = static_cast<double>(gap.size()) * space;
+            if (!line.isEmpty() && lineWidth + gapWidth + wordWidth <= width) {
+                line += gap + word;
+                lineWidth += gapWidth + wordWidth;
                 continue;
             }
             if (!line.isEmpty()) {

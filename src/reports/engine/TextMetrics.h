@@ -12,7 +12,8 @@
 
 namespace reports {
 
-// The Qt font for a definition's font at `pointScale` times its size. Hinting is off so that
+// The Qt font for a definition's font (its family set in the installed face it maps to) at
+// `pointScale` times its size. Hinting is off so that
 // glyph advances scale linearly and every device sets a text as wide as the layout measured it.
 QFont MakeFont(const FontSpec& spec, double pointScale = 1.0);
 
@@ -23,7 +24,8 @@ class TextMetrics {
     double LineHeight() const;
     // The lines of `text` set in `width` millimetres: breaks at line ends, then between words;
     // a word wider than the line is broken between characters. An empty text gives one line.
-    // A line is as wide as its words and the spaces between them, each measured once.
+    // A line is as wide as its words and the spaces between them, each measured once; spaces
+    // between two words of a line stay as the text has them, those at a break go.
     QStringList Wrap(const QString& text, double width) const;
 
   private:
