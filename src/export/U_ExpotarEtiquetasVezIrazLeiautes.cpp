@@ -1,9 +1,63 @@
-// The documentation screen's window.
+// The documentation screen: the layout choice and the preview or printing of its pages.
 #include "export/U_ExpotarEtiquetasVezIrazLeiautes.h"
 
+#include <QButtonGroup>
+#include <QLabel>
+#include <QRadioButton>
+
+#include "export/LayoutDocuments.h"
+
 TF_ExpotarEtiquetasVezIrazLeiautes::TF_ExpotarEtiquetasVezIrazLeiautes(QWidget* owner)
-    : QDialog(owner) {
+    : TF_Print_Form5(owner),
+      q_layout("data_base"),
+      ppRelLayout(exporter::ErpLayoutDocument(q_layout)),
+      ppRelLayout203(exporter::Layout203Document()),
+      ppRelLayout127(exporter::Layout127Document()) {
     setObjectName(QStringLiteral("F_ExpotarEtiquetasVezIrazLeiautes"));
-    setWindowTitle(QStringLiteral("Leiautes"));
-    resize(420, 240);
+    setWindowTitle(QStringLiteral("Exportar Etiquetas  Expedidas - Leiautes"));
+    // The definition binds the one action to both buttons; it tells them apart by the sender.
+    B_ImprimeOnClick = [this](QObject* Sender) { B_VisualizaClick(Sender); };
+
+    QWidget* area = ClientArea();
+    LBL_Leiaute = new QLabel(QStringLiteral("Leiautes"), area);
+    LBL_Leiaute->setObjectName(QStringLiteral("LBL_Leiaute"));
+    LBL_Leiaute->setGeometry(16, 12, 120, 16);
+    RB_LeiauteTorvanel = new QRadioButton(QStringLiteral("Torvanel ERP"), area);
+    RB_Leiaute203 = new QRadioButton(QString::fromUtf8("203 Posições"), area);
+    RB_Leiaute127 = new QRadioButton(QString::fromUtf8("127 Posições"), area);
+    auto* group = new QButtonGroup(this);
+    int x = 16;
+    for (const auto& [button, name] :
+         {std::pair{RB_LeiauteTorvanel, "RB_LeiauteTorvanel"},
+          std::pair{RB_Leiaute203, "RB_Leiaute203"}, std::pair{RB_Leiaute127, "RB_Leiaute127"}}) {
+        button->setObjectName(QString::fromUtf8(name));
+        button->setGeometry(x, 34, 110, 20);
+        group->addButton(button);
+        x += 112;
+    }
+    RB_Leiaute203->setChecked(true);
+    SetClientSize(352, 72);
+
+    q_layout.SQL().Add("select 1 campo");
+    q_layout.SQL().Add("  from dual");
+    q_layout.Open();
+}
+
+TF_ExpotarEtiquetasVezIrazLeiautes::~TF_ExpotarEtiquetasVezIrazLeiautes() = default;
+
+void TF_ExpotarEtiquetasVezIrazLeiautes::B_VisualizaClick(QObject* Sender) {
+    TF_Print_Form5::B_VisualizaClick(Sender);
+    reports::Report& report = RB_LeiauteTorvanel->isChecked() ? ppRelLayout
+                              : RB_Leiaute203->isChecked()    ? ppRelLayout203
+                                                              : ppRelLayout127;
+    // The ERP pages start again from the query's one row.
+    q_layout.Close();
+    q_layout.Open();
+    if (Sender == B_Visualiza) {
+        Preview(Sender, report);
+        return;
+    }
+    report.deviceType = reports::DeviceType::Printer;
+    report.ShowPrintDialog = true;
+    report.Print();
 }

@@ -32,8 +32,8 @@ class DialogService {
                            const std::string& caption = {}) = 0;
     // The chosen file's full path, or nothing when cancelled.
     virtual std::optional<std::string> SaveFile(const SaveFileRequest& request) = 0;
-    // Lets the user choose and set up a printer, and pages from 1 to `pageCount`; false when
-    // cancelled.
+    // Lets the user choose and set up a printer, and pages from 1 to `pageCount` (0: a set-up
+    // with no document yet); false when cancelled.
     virtual bool ChoosePrinter(QPrinter& printer, int pageCount) = 0;
     virtual void Beep() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;

@@ -134,7 +134,9 @@ std::optional<std::string> QtDialogService::SaveFile(const SaveFileRequest& requ
 
 bool QtDialogService::ChoosePrinter(QPrinter& printer, int pageCount) {
     QPrintDialog dialog(&printer, DialogParent());
-    dialog.setMinMax(1, pageCount);
+    if (pageCount > 0) {
+        dialog.setMinMax(1, pageCount);
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -160,7 +160,7 @@ void TF_Print_Form5::ToolButton6Click(QObject*) {
 
 void TF_Print_Form5::B_ConfiguraClick(QObject*) {
     QPrinter printer;
-    framework::Dialogs().ChoosePrinter(printer);
+    framework::Dialogs().ChoosePrinter(printer, 0);
 }
 
 bool TF_Print_Form5::FormKeyPress(QKeyEvent& Key) {
