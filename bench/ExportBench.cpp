@@ -17,6 +17,8 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "database/core/Database.h"
 #include "database/core/Query.h"
@@ -107,14 +109,38 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
     for (int c = 0; c < sqlite3_column_count(st); ++c) {
         column[sqlite3_column_name(st, c)] = c;
     }
-    // Columns by name without regard to case, as the writer finds them.
-    auto text = [&](const char* name) {
+    // Columns by name without regard to case, as the writer finds them: once, before the rows.
+    auto indexOf = [&](const char* name) {
         std::string key = name;
         for (auto& ch : key) {
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         }
-        const auto* t = sqlite3_column_text(st, column.at(key));
-        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+        return column.at(key);
+    };
+    auto indexesOf = [&](const auto& fields) {
+        std::vector<int> indexes;
+        for (const auto& field : fields) {
+            indexes.push_back(indexOf(field.name));
+        }
+        return indexes;
+    };
+    const auto columns127 = indexesOf(exporter::k127Fields);
+    const auto common = indexesOf(exporter::kCommonFields);
+    const auto erp = indexesOf(exporter::kErpFields);
+    const auto traceability = indexesOf(exporter::kTraceabilityFields);
+    const int boxNumber = indexOf("NUMERO_ETIQUETA");
+    const int traceabilityFlag = indexOf("GERAR_RASTREABILIDADE");
+    const int documentNumber = indexOf("NUMERO_DOC");
+    const int blanks2 = indexOf("BRANCOS2");
+    auto text = [&](int c) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_column_bytes(st, c)))
+                 : std::string_view();
+    };
+    auto append = [&](std::string& line, const std::vector<int>& indexes) {
+        for (const int c : indexes) {
+            line += text(c);
+        }
     };
     std::FILE* file = layout ? std::fopen(out.c_str(), "wb") : nullptr;
     exporter::Windows1252Encoder encoder;
@@ -129,27 +155,23 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
         }
         std::string line;
         if (*layout == exporter::Layout::P127) {
-            for (const auto& field : exporter::k127Fields) {
-                line += text(field.name);
-            }
+            append(line, columns127);
         } else {
             const bool p203 = *layout == exporter::Layout::P203;
-            for (const auto& field : exporter::kCommonFields) {
-                const std::string n = field.name;
-                std::string v = text(field.name);
-                if (p203 && n == "NUMERO_DOC")
-                    v = exporter::FirstCharacters(v, 6);
-                if (p203 && n == "BRANCOS2")
-                    v = exporter::FirstCharacters(v, 27);
-                line += v;
+            for (const int c : common) {
+                if (p203 && c == documentNumber) {
+                    line += exporter::FirstCharacters(std::string(text(c)), 6);
+                } else if (p203 && c == blanks2) {
+                    line += exporter::FirstCharacters(std::string(text(c)), 27);
+                } else {
+                    line += text(c);
+                }
             }
-            line += exporter::BoxNumberField(text("NUMERO_ETIQUETA"));
+            line += exporter::BoxNumberField(std::string(text(boxNumber)));
             if (!p203) {
-                for (const auto& field : exporter::kErpFields)
-                    line += text(field.name);
-                if (sqlite3_column_double(st, column.at("GERAR_RASTREABILIDADE")) == 1) {
-                    for (const auto& field : exporter::kTraceabilityFields)
-                        line += text(field.name);
+                append(line, erp);
+                if (sqlite3_column_double(st, traceabilityFlag) == 1) {
+                    append(line, traceability);
                 }
             }
         }
@@ -163,7 +185,8 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
     return rows;
 }
 
-// The product's way: Query on the embedded engine, then the writer.
+// The product's way: Query on the embedded engine, read forward-only as the headless export
+// reads it, then the writer.
 long ProductRun(const Document& d, const exporter::Layout* layout, const std::string& out) {
     db::Database database("Data_Base", erp::MakeEmbeddedEngine());
     database.SetParams(
@@ -177,13 +200,21 @@ long ProductRun(const Document& d, const exporter::Layout* layout, const std::st
     q.ParamByName("TIPO").SetAsString("R");
     q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(d.romaneio);
     q.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(0);
+    q.UniDirectional = true;
     q.Open();
-    const long rows = q.RecordCount();
-    if (layout) {
-        exporter::AtomicFile file(out);
-        exporter::WriteRows(q, *layout, file);
-        file.Commit();
+    if (!layout) {
+        long rows = 0;
+        for (; !q.Eof(); q.Next()) {
+            for (int c = 0; c < q.FieldCount(); ++c) {
+                q.Fields(c).Cell();
+            }
+            ++rows;
+        }
+        return rows;
     }
+    exporter::AtomicFile file(out);
+    const long rows = exporter::WriteRows(q, *layout, file);
+    file.Commit();
     return rows;
 }
 
