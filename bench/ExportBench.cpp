@@ -1,8 +1,8 @@
 // The box query and the export on a 1,000,000-box demo database, for the largest manifest:
 // through the product (Query, writer) and through the raw SQLite C API on the same translated
 // statement writing the same bytes. Each measurement runs in a child process of its own, so
-// that its peak memory is its own. The database is made on first use (VELQA_BENCH_DB, default
-// /tmp/velqa-bench-1m.db).
+// that its peak memory is its own, and the fastest of five runs counts. The database is made on
+// first use (VELQA_BENCH_DB, default /tmp/velqa-bench-1m.db).
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -109,13 +109,15 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
     for (int c = 0; c < sqlite3_column_count(st); ++c) {
         column[sqlite3_column_name(st, c)] = c;
     }
-    // Columns by name without regard to case, as the writer finds them: once, before the rows.
+    // Columns by name without regard to case, as the writer finds them: once, before the rows
+    // (-1 for the other layouts' columns that this query has not).
     auto indexOf = [&](const char* name) {
         std::string key = name;
         for (auto& ch : key) {
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         }
-        return column.at(key);
+        const auto found = column.find(key);
+        return found == column.end() ? -1 : found->second;
     };
     auto indexesOf = [&](const auto& fields) {
         std::vector<int> indexes;
@@ -251,6 +253,20 @@ Measure InChild(const std::function<long()>& work) {
     return m;
 }
 
+// The fastest of a few runs of `work`: on a shared machine the slower ones measure the
+// neighbours as much as the work.
+Measure Fastest(const std::function<long()>& work) {
+    constexpr int kRuns = 5;
+    Measure best = InChild(work);
+    for (int i = 1; i < kRuns; ++i) {
+        const Measure m = InChild(work);
+        if (m.seconds < best.seconds) {
+            best = m;
+        }
+    }
+    return best;
+}
+
 std::string Bytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
@@ -273,8 +289,8 @@ int main() {
                     what, product.rows, product.seconds, product.peakKiB / 1024, raw.seconds,
                     raw.peakKiB / 1024, product.seconds / raw.seconds);
     };
-    report("MainTable, all rows", InChild([&] { return ProductRun(d, nullptr, ""); }),
-           InChild([&] { return RawRun(d, nullptr, ""); }));
+    report("MainTable, all rows", Fastest([&] { return ProductRun(d, nullptr, ""); }),
+           Fastest([&] { return RawRun(d, nullptr, ""); }));
     const std::pair<const char*, exporter::Layout> layouts[] = {
         {"export erp", exporter::Layout::Torvanel},
         {"export 203", exporter::Layout::P203},
@@ -282,8 +298,8 @@ int main() {
     for (const auto& [name, layout] : layouts) {
         const std::string productFile = "/tmp/velqa-bench-product.txt";
         const std::string rawFile = "/tmp/velqa-bench-raw.txt";
-        const Measure product = InChild([&] { return ProductRun(d, &layout, productFile); });
-        const Measure raw = InChild([&] { return RawRun(d, &layout, rawFile); });
+        const Measure product = Fastest([&] { return ProductRun(d, &layout, productFile); });
+        const Measure raw = Fastest([&] { return RawRun(d, &layout, rawFile); });
         report(name, product, raw);
         std::printf("%-22s same bytes: %s\n", "",
                     Bytes(productFile) == Bytes(rawFile) ? "yes" : "NO");
