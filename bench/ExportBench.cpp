@@ -4,12 +4,9 @@
 // that its peak memory is its own, and the fastest of five runs counts. The database is made on
 // first use (VELQA_BENCH_DB, default /tmp/velqa-bench-1m.db).
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "InChild.h"
 #include "database/core/Database.h"
 #include "database/core/Query.h"
 #include "erp/EmbeddedEngine.h"
@@ -228,29 +226,11 @@ struct Measure {
 
 // Runs `work` in a child process and returns its time, peak memory and row count.
 Measure InChild(const std::function<long()>& work) {
-    int pipefd[2];
-    if (pipe(pipefd) != 0) {
-        return {};
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(pipefd[0]);
-        const auto start = std::chrono::steady_clock::now();
+    return bench::InChild<Measure>([&] {
         Measure m;
         m.rows = work();
-        m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        m.peakKiB = usage.ru_maxrss;
-        (void)!write(pipefd[1], &m, sizeof m);
-        _exit(0);
-    }
-    close(pipefd[1]);
-    Measure m;
-    (void)!read(pipefd[0], &m, sizeof m);
-    close(pipefd[0]);
-    waitpid(pid, nullptr, 0);
-    return m;
+        return m;
+    });
 }
 
 // The fastest of a few runs of `work`: on a shared machine the slower ones measure the

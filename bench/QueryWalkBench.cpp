@@ -2,15 +2,13 @@
 // and forward-only) and through the raw SQLite C API on the same statement; prints rows per
 // second, the ratios and the peak memory of each walk, each measured in a process of its own.
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
 
+#include "InChild.h"
 #include "database/core/Database.h"
 #include "database/core/Query.h"
 #include "database/engines/sqlite/SqliteEngine.h"
@@ -50,32 +48,6 @@ struct Walk {
     long rows = 0;
     long textBytes = 0;
 };
-
-// Runs `walk` in a child process, so that the peak memory is that walk's own.
-Walk InChild(const std::function<Walk()>& walk) {
-    int pipefd[2];
-    if (pipe(pipefd) != 0) {
-        return {};
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(pipefd[0]);
-        const auto start = std::chrono::steady_clock::now();
-        Walk w = walk();
-        w.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        w.peakKiB = usage.ru_maxrss;
-        (void)!write(pipefd[1], &w, sizeof w);
-        _exit(0);
-    }
-    close(pipefd[1]);
-    Walk w;
-    (void)!read(pipefd[0], &w, sizeof w);
-    close(pipefd[0]);
-    waitpid(pid, nullptr, 0);
-    return w;
-}
 
 // Raw C API: step every row and read every column as the Query does.
 Walk RawWalk(const std::string& path, const std::string& sql) {
@@ -123,10 +95,10 @@ int main() {
     const std::string all = "SELECT * FROM caixa";
     const std::string tenth = all + " LIMIT " + std::to_string(kRows / 10);
 
-    const Walk raw = InChild([&] { return RawWalk(path, all); });
-    const Walk cached = InChild([&] { return QueryWalk(path, all, false); });
-    const Walk forward = InChild([&] { return QueryWalk(path, all, true); });
-    const Walk forwardTenth = InChild([&] { return QueryWalk(path, tenth, true); });
+    const Walk raw = bench::InChild<Walk>([&] { return RawWalk(path, all); });
+    const Walk cached = bench::InChild<Walk>([&] { return QueryWalk(path, all, false); });
+    const Walk forward = bench::InChild<Walk>([&] { return QueryWalk(path, all, true); });
+    const Walk forwardTenth = bench::InChild<Walk>([&] { return QueryWalk(path, tenth, true); });
     unlink(path.c_str());
 
     std::printf("rows: %ld x %d columns (raw read %ld text bytes, %ld MiB)\n", raw.rows, kColumns,
