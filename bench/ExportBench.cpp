@@ -1,7 +1,7 @@
 // The box query and the export on a 1,000,000-box demo database, for the largest manifest:
 // through the product (Query, writer) and through the raw SQLite C API on the same translated
 // statement writing the same bytes. Each measurement runs in a child process of its own, so
-// that its peak memory is its own, and the fastest of five runs counts. The database is made on
+// that its peak memory is its own, and the fastest of five rounds counts. The database is made on
 // first use (VELQA_BENCH_DB, default /tmp/velqa-bench-1m.db).
 #include <sqlite3.h>
 #include <unistd.h>
@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "InChild.h"
@@ -224,27 +225,19 @@ struct Measure {
     long rows = 0;
 };
 
-// Runs `work` in a child process and returns its time, peak memory and row count.
-Measure InChild(const std::function<long()>& work) {
-    return bench::InChild<Measure>([&] {
-        Measure m;
-        m.rows = work();
-        return m;
-    });
-}
-
-// The fastest of a few runs of `work`: on a shared machine the slower ones measure the
-// neighbours as much as the work.
-Measure Fastest(const std::function<long()>& work) {
-    constexpr int kRuns = 5;
-    Measure best = InChild(work);
-    for (int i = 1; i < kRuns; ++i) {
-        const Measure m = InChild(work);
-        if (m.seconds < best.seconds) {
-            best = m;
-        }
-    }
-    return best;
+// The product's and the raw run of one measurement, the fastest of five rounds of both, each
+// run in a child process: time, peak memory, row count.
+std::pair<Measure, Measure> Fastest(const std::function<long()>& product,
+                                    const std::function<long()>& raw) {
+    const auto counted = [](const std::function<long()>& work) {
+        return std::function<Measure()>([work] {
+            Measure m;
+            m.rows = work();
+            return m;
+        });
+    };
+    const auto best = bench::FastestInRounds<Measure>(5, {counted(product), counted(raw)});
+    return {best[0], best[1]};
 }
 
 std::string Bytes(const std::string& path) {
@@ -269,8 +262,9 @@ int main() {
                     what, product.rows, product.seconds, product.peakKiB / 1024, raw.seconds,
                     raw.peakKiB / 1024, product.seconds / raw.seconds);
     };
-    report("MainTable, all rows", Fastest([&] { return ProductRun(d, nullptr, ""); }),
-           Fastest([&] { return RawRun(d, nullptr, ""); }));
+    const auto [product, raw] =
+        Fastest([&] { return ProductRun(d, nullptr, ""); }, [&] { return RawRun(d, nullptr, ""); });
+    report("MainTable, all rows", product, raw);
     const std::pair<const char*, exporter::Layout> layouts[] = {
         {"export erp", exporter::Layout::Torvanel},
         {"export 203", exporter::Layout::P203},
@@ -278,9 +272,10 @@ int main() {
     for (const auto& [name, layout] : layouts) {
         const std::string productFile = "/tmp/velqa-bench-product.txt";
         const std::string rawFile = "/tmp/velqa-bench-raw.txt";
-        const Measure product = Fastest([&] { return ProductRun(d, &layout, productFile); });
-        const Measure raw = Fastest([&] { return RawRun(d, &layout, rawFile); });
-        report(name, product, raw);
+        const auto [productRun, rawRun] =
+            Fastest([&] { return ProductRun(d, &layout, productFile); },
+                    [&] { return RawRun(d, &layout, rawFile); });
+        report(name, productRun, rawRun);
         std::printf("%-22s same bytes: %s\n", "",
                     Bytes(productFile) == Bytes(rawFile) ? "yes" : "NO");
     }

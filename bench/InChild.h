@@ -1,5 +1,5 @@
 // Runs one measurement in a child process of its own, so that the peak memory it reports is
-// that measurement's alone, and hands back what the child measured.
+// that measurement's alone, and hands back what the child measured; or the fastest of a few.
 #pragma once
 
 #include <sys/resource.h>
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 namespace bench {
 
@@ -38,6 +39,22 @@ Measure InChild(const std::function<Measure()>& work) {
     close(pipefd[0]);
     waitpid(pid, nullptr, 0);
     return m;
+}
+
+// Runs each of `works` `runs` times, each run in a child process, in rounds so that a busy
+// moment of the shared machine falls on all of them alike; returns each one's fastest run.
+template <typename Measure>
+std::vector<Measure> FastestInRounds(int runs, const std::vector<std::function<Measure()>>& works) {
+    std::vector<Measure> best(works.size());
+    for (int round = 0; round < runs; ++round) {
+        for (std::size_t w = 0; w < works.size(); ++w) {
+            const Measure m = InChild(works[w]);
+            if (round == 0 || m.seconds < best[w].seconds) {
+                best[w] = m;
+            }
+        }
+    }
+    return best;
 }
 
 }  // namespace bench

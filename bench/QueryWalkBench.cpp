@@ -1,6 +1,7 @@
 // Opening a 100,000-row, 57-column query and walking it First to Last, through Query (row cache
 // and forward-only) and through the raw SQLite C API on the same statement; prints rows per
-// second, the ratios and the peak memory of each walk, each measured in a process of its own.
+// second, the ratios and the peak memory of each walk, each measured in a process of its own
+// (the fastest of three).
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr int kColumns = 57;
+constexpr int kRuns = 3;  // the fastest of three walks counts
 
 // A table shaped like the box query's result: fixed-width texts and a few numbers.
 void CreateTable(const std::string& path) {
@@ -95,10 +97,14 @@ int main() {
     const std::string all = "SELECT * FROM caixa";
     const std::string tenth = all + " LIMIT " + std::to_string(kRows / 10);
 
-    const Walk raw = bench::InChild<Walk>([&] { return RawWalk(path, all); });
-    const Walk cached = bench::InChild<Walk>([&] { return QueryWalk(path, all, false); });
-    const Walk forward = bench::InChild<Walk>([&] { return QueryWalk(path, all, true); });
-    const Walk forwardTenth = bench::InChild<Walk>([&] { return QueryWalk(path, tenth, true); });
+    const auto walks = bench::FastestInRounds<Walk>(
+        kRuns,
+        {[&] { return RawWalk(path, all); }, [&] { return QueryWalk(path, all, false); },
+         [&] { return QueryWalk(path, all, true); }, [&] { return QueryWalk(path, tenth, true); }});
+    const Walk& raw = walks[0];
+    const Walk& cached = walks[1];
+    const Walk& forward = walks[2];
+    const Walk& forwardTenth = walks[3];
     unlink(path.c_str());
 
     std::printf("rows: %ld x %d columns (raw read %ld text bytes, %ld MiB)\n", raw.rows, kColumns,
