@@ -1,8 +1,8 @@
 // The box query and the export on a 1,000,000-box demo database, for the largest manifest:
 // through the product (Query, writer) and through the raw SQLite C API on the same translated
 // statement writing the same bytes. Each measurement runs in a child process of its own, so
-// that its peak memory is its own, and the fastest of five rounds counts. The database is made on
-// first use (VELQA_BENCH_DB, default /tmp/velqa-bench-1m.db).
+// that its peak memory is its own, and the fastest of fifteen rounds counts. The database is made
+// on first use (VELQA_BENCH_DB, default /tmp/velqa-bench-1m.db).
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -225,8 +225,10 @@ struct Measure {
     long rows = 0;
 };
 
-// The product's and the raw run of one measurement, the fastest of five rounds of both, each
-// run in a child process: time, peak memory, row count.
+// The product's and the raw run of one measurement, the fastest of kRounds rounds of both, each
+// run in a child process: time, peak memory, row count. The runs last tens of milliseconds, so
+// many rounds are cheap and keep the neighbours' load out of the ratio.
+constexpr int kRounds = 15;
 std::pair<Measure, Measure> Fastest(const std::function<long()>& product,
                                     const std::function<long()>& raw) {
     const auto counted = [](const std::function<long()>& work) {
@@ -236,7 +238,7 @@ std::pair<Measure, Measure> Fastest(const std::function<long()>& product,
             return m;
         });
     };
-    const auto best = bench::FastestInRounds<Measure>(5, {counted(product), counted(raw)});
+    const auto best = bench::FastestInRounds<Measure>(kRounds, {counted(product), counted(raw)});
     return {best[0], best[1]};
 }
 

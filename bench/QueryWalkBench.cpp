@@ -1,7 +1,7 @@
 // Opening a 100,000-row, 57-column query and walking it First to Last, through Query (row cache
 // and forward-only) and through the raw SQLite C API on the same statement; prints rows per
 // second, the ratios and the peak memory of each walk, each measured in a process of its own
-// (the fastest of three).
+// (the fastest of five).
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kRows = 100000;
 constexpr int kColumns = 57;
-constexpr int kRuns = 3;  // the fastest of three walks counts
+constexpr int kRuns = 5;  // the fastest of five walks counts
 
 // A table shaped like the box query's result: fixed-width texts and a few numbers.
 void CreateTable(const std::string& path) {
