@@ -79,7 +79,8 @@ class Query {
     void Cancel();
     bool Editing() const { return editing_; }
 
-    // For grids: rows already in the cache, fetching more on demand.
+    // For grids: rows already in the cache (for a forward-only query, the rows read so far),
+    // fetching more on demand.
     int FetchedCount() const { return rowsRead_; }
     bool FetchedAll() const { return fetchedAll_; }
     void FetchMore(int count);
