@@ -2,15 +2,13 @@
 // through the product (Query, writer) and through the raw SQLite C API on the same translated
 // statement writing the same bytes, and the product through the ODBC engine (unixODBC and the
 // SQLite ODBC driver with the functions extension) against the embedded engine. Each measurement
-// runs in a child process of its own, so that its peak memory is its own. The database is made on
-// first use (VELQA_BENCH_DB, default /tmp/velqa-bench-1m.db).
+// runs in a child process of its own, so that its peak memory is its own, and the fastest of
+// fifteen rounds counts. The database is made on first use (VELQA_BENCH_DB, default
+// /tmp/velqa-bench-1m.db).
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +16,11 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "InChild.h"
 #include "database/core/Database.h"
 #include "database/core/Query.h"
 #include "erp/EmbeddedEngine.h"
@@ -109,14 +111,40 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
     for (int c = 0; c < sqlite3_column_count(st); ++c) {
         column[sqlite3_column_name(st, c)] = c;
     }
-    // Columns by name without regard to case, as the writer finds them.
-    auto text = [&](const char* name) {
+    // Columns by name without regard to case, as the writer finds them: once, before the rows
+    // (-1 for the other layouts' columns that this query has not).
+    auto indexOf = [&](const char* name) {
         std::string key = name;
         for (auto& ch : key) {
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
         }
-        const auto* t = sqlite3_column_text(st, column.at(key));
-        return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+        const auto found = column.find(key);
+        return found == column.end() ? -1 : found->second;
+    };
+    auto indexesOf = [&](const auto& fields) {
+        std::vector<int> indexes;
+        for (const auto& field : fields) {
+            indexes.push_back(indexOf(field.name));
+        }
+        return indexes;
+    };
+    const auto columns127 = indexesOf(exporter::k127Fields);
+    const auto common = indexesOf(exporter::kCommonFields);
+    const auto erp = indexesOf(exporter::kErpFields);
+    const auto traceability = indexesOf(exporter::kTraceabilityFields);
+    const int boxNumber = indexOf("NUMERO_ETIQUETA");
+    const int traceabilityFlag = indexOf("GERAR_RASTREABILIDADE");
+    const int documentNumber = indexOf("NUMERO_DOC");
+    const int blanks2 = indexOf("BRANCOS2");
+    auto text = [&](int c) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+        return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_column_bytes(st, c)))
+                 : std::string_view();
+    };
+    auto append = [&](std::string& line, const std::vector<int>& indexes) {
+        for (const int c : indexes) {
+            line += text(c);
+        }
     };
     std::FILE* file = layout ? std::fopen(out.c_str(), "wb") : nullptr;
     exporter::Windows1252Encoder encoder;
@@ -131,27 +159,23 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
         }
         std::string line;
         if (*layout == exporter::Layout::P127) {
-            for (const auto& field : exporter::k127Fields) {
-                line += text(field.name);
-            }
+            append(line, columns127);
         } else {
             const bool p203 = *layout == exporter::Layout::P203;
-            for (const auto& field : exporter::kCommonFields) {
-                const std::string n = field.name;
-                std::string v = text(field.name);
-                if (p203 && n == "NUMERO_DOC")
-                    v = exporter::FirstCharacters(v, 6);
-                if (p203 && n == "BRANCOS2")
-                    v = exporter::FirstCharacters(v, 27);
-                line += v;
+            for (const int c : common) {
+                if (p203 && c == documentNumber) {
+                    line += exporter::FirstCharacters(std::string(text(c)), 6);
+                } else if (p203 && c == blanks2) {
+                    line += exporter::FirstCharacters(std::string(text(c)), 27);
+                } else {
+                    line += text(c);
+                }
             }
-            line += exporter::BoxNumberField(text("NUMERO_ETIQUETA"));
+            line += exporter::BoxNumberField(std::string(text(boxNumber)));
             if (!p203) {
-                for (const auto& field : exporter::kErpFields)
-                    line += text(field.name);
-                if (sqlite3_column_double(st, column.at("GERAR_RASTREABILIDADE")) == 1) {
-                    for (const auto& field : exporter::kTraceabilityFields)
-                        line += text(field.name);
+                append(line, erp);
+                if (sqlite3_column_double(st, traceabilityFlag) == 1) {
+                    append(line, traceability);
                 }
             }
         }
@@ -165,7 +189,8 @@ long RawRun(const Document& d, const exporter::Layout* layout, const std::string
     return rows;
 }
 
-// The product's way: Query on the embedded engine (or the ODBC one), then the writer.
+// The product's way: Query on the embedded engine (or the ODBC one), read forward-only as the
+// headless export reads it, then the writer.
 long ProductRun(const Document& d, const exporter::Layout* layout, const std::string& out,
                 bool odbc = false) {
     db::Database database("Data_Base",
@@ -185,13 +210,21 @@ long ProductRun(const Document& d, const exporter::Layout* layout, const std::st
     q.ParamByName("TIPO").SetAsString("R");
     q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(d.romaneio);
     q.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(0);
+    q.UniDirectional = true;
     q.Open();
-    const long rows = q.RecordCount();
-    if (layout) {
-        files::AtomicFile file(out);
-        exporter::WriteRows(q, *layout, file);
-        file.Commit();
+    if (!layout) {
+        long rows = 0;
+        for (; !q.Eof(); q.Next()) {
+            for (int c = 0; c < q.FieldCount(); ++c) {
+                q.Fields(c).Cell();
+            }
+            ++rows;
+        }
+        return rows;
     }
+    files::AtomicFile file(out);
+    const long rows = exporter::WriteRows(q, *layout, file);
+    file.Commit();
     return rows;
 }
 
@@ -201,31 +234,21 @@ struct Measure {
     long rows = 0;
 };
 
-// Runs `work` in a child process and returns its time, peak memory and row count.
-Measure InChild(const std::function<long()>& work) {
-    int pipefd[2];
-    if (pipe(pipefd) != 0) {
-        return {};
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(pipefd[0]);
-        const auto start = std::chrono::steady_clock::now();
-        Measure m;
-        m.rows = work();
-        m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        m.peakKiB = usage.ru_maxrss;
-        (void)!write(pipefd[1], &m, sizeof m);
-        _exit(0);
-    }
-    close(pipefd[1]);
-    Measure m;
-    (void)!read(pipefd[0], &m, sizeof m);
-    close(pipefd[0]);
-    waitpid(pid, nullptr, 0);
-    return m;
+// The product's and the raw run of one measurement, the fastest of kRounds rounds of both, each
+// run in a child process: time, peak memory, row count. The runs last tens of milliseconds, so
+// many rounds are cheap and keep the neighbours' load out of the ratio.
+constexpr int kRounds = 15;
+std::pair<Measure, Measure> Fastest(const std::function<long()>& product,
+                                    const std::function<long()>& raw) {
+    const auto counted = [](const std::function<long()>& work) {
+        return std::function<Measure()>([work] {
+            Measure m;
+            m.rows = work();
+            return m;
+        });
+    };
+    const auto best = bench::FastestInRounds<Measure>(kRounds, {counted(product), counted(raw)});
+    return {best[0], best[1]};
 }
 
 std::string Bytes(const std::string& path) {
@@ -250,8 +273,9 @@ int main() {
                     what, product.rows, product.seconds, product.peakKiB / 1024, raw.seconds,
                     raw.peakKiB / 1024, product.seconds / raw.seconds);
     };
-    report("MainTable, all rows", InChild([&] { return ProductRun(d, nullptr, ""); }),
-           InChild([&] { return RawRun(d, nullptr, ""); }));
+    const auto [product, raw] =
+        Fastest([&] { return ProductRun(d, nullptr, ""); }, [&] { return RawRun(d, nullptr, ""); });
+    report("MainTable, all rows", product, raw);
     const std::pair<const char*, exporter::Layout> layouts[] = {
         {"export erp", exporter::Layout::Torvanel},
         {"export 203", exporter::Layout::P203},
@@ -259,17 +283,19 @@ int main() {
     for (const auto& [name, layout] : layouts) {
         const std::string productFile = "/tmp/velqa-bench-product.txt";
         const std::string rawFile = "/tmp/velqa-bench-raw.txt";
-        const Measure product = InChild([&] { return ProductRun(d, &layout, productFile); });
-        const Measure raw = InChild([&] { return RawRun(d, &layout, rawFile); });
-        report(name, product, raw);
+        const auto [productRun, rawRun] =
+            Fastest([&] { return ProductRun(d, &layout, productFile); },
+                    [&] { return RawRun(d, &layout, rawFile); });
+        report(name, productRun, rawRun);
         std::printf("%-22s same bytes: %s\n", "",
                     Bytes(productFile) == Bytes(rawFile) ? "yes" : "NO");
     }
     for (const auto& [name, layout] : layouts) {
         const std::string embeddedFile = "/tmp/velqa-bench-embedded.txt";
         const std::string odbcFile = "/tmp/velqa-bench-odbc.txt";
-        const Measure embedded = InChild([&] { return ProductRun(d, &layout, embeddedFile); });
-        const Measure odbc = InChild([&] { return ProductRun(d, &layout, odbcFile, true); });
+        const auto [odbc, embedded] =
+            Fastest([&] { return ProductRun(d, &layout, odbcFile, true); },
+                    [&] { return ProductRun(d, &layout, embeddedFile); });
         std::printf(
             "%-22s rows %6ld  odbc %7.3f s %5ld MiB  embedded %7.3f s %5ld MiB  ratio "
             "%.2f  same bytes: %s\n",

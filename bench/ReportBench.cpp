@@ -79,7 +79,9 @@ int main(int argc, char** argv) {
     db::Database database("Data_Base", erp::MakeEmbeddedEngine());
     database.SetParams(
         db::ParameterList::FromText("SERVER NAME=" + path + "\nUSER NAME=VELQA_GERENTE"));
+    // The report is the query's only reader and walks it from the first row to the last.
     db::Query rows;
+    rows.UniDirectional = true;
     rows.SQL().SetText(
         "select i.* from velqa_fis.inconsistencia_contabilizacao i order by i.data, i.especie");
     reports::Report report(reports::ReadDefinition(inconsistencia::kRelatorio));

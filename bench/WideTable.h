@@ -1,9 +1,8 @@
 // The benchmarks' wide query: a 100,000-row, 57-column table shaped like the box query's result
-// (fixed-width texts, every fifth column a number), and the timing and memory helpers.
+// (fixed-width texts, every fifth column a number), and the timing helper.
 #pragma once
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <string>
@@ -13,12 +12,6 @@ namespace bench {
 constexpr int kRows = 100000;
 constexpr int kColumns = 57;
 constexpr const char* kWideSql = "SELECT * FROM caixa";
-
-inline long PeakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 inline double Seconds(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -145,6 +145,17 @@ void CheckTarget(const ExportOptions& o) {
     }
 }
 
+// The number of rows `sql` gives: the box query is read forward-only, once, so the progress
+// counter's total comes from counting the same statement with the same values.
+int CountRows(const std::string& sql, const ExportOptions& o, double invoiceKey) {
+    db::Query q("Data_Base");
+    // The line break keeps a comment on the statement's last line from hiding the parenthesis.
+    q.SQL().SetText("SELECT COUNT(*) FROM (" + sql + "\n)");
+    BindBoxQuery(q, o, invoiceKey);
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
 // --check: the findings of every box, one line each, and no file.
 int CheckOnly(const ExportOptions& o, db::Query& rows, std::ostream& out, std::ostream& err) {
     const auto findings = exporter::CheckRows(rows, o.layout);
@@ -152,7 +163,7 @@ int CheckOnly(const ExportOptions& o, db::Query& rows, std::ostream& out, std::o
         out << exporter::FindingLine(finding) << "\n";
     }
     out << std::flush;
-    err << "velqa-export: " << exporter::FindingsStatus(findings) << " (" << rows.RecordCount()
+    err << "velqa-export: " << exporter::FindingsStatus(findings) << " (" << rows.FetchedCount()
         << " caixas verificadas)\n";
     return findings.empty() ? kExportOk : kExportFieldsOutOfLayout;
 }
@@ -189,10 +200,13 @@ int Export(const ExportOptions& o, std::ostream& out, std::ostream& err,
     } else {
         invoiceKey = ResolveInvoice(o);
     }
+    const std::string sql = o.layout == exporter::Layout::P127
+                                ? exporter::Q127Sql(exporter::ReceiverCnpj())
+                                : exporter::MainTableSql();
+    // Every box is read once, from the first to the last: no row cache behind them.
     db::Query rows("Data_Base");
-    rows.SQL().SetText(o.layout == exporter::Layout::P127
-                           ? exporter::Q127Sql(exporter::ReceiverCnpj())
-                           : exporter::MainTableSql());
+    rows.UniDirectional = true;
+    rows.SQL().SetText(sql);
     BindBoxQuery(rows, o, invoiceKey);
     rows.Open();
     if (rows.IsEmpty()) {
@@ -203,7 +217,7 @@ int Export(const ExportOptions& o, std::ostream& out, std::ostream& err,
     if (o.check) {
         return CheckOnly(o, rows, out, err);
     }
-    const int total = rows.RecordCount();
+    const int total = CountRows(sql, o, invoiceKey);
     const files::Existing existing = o.force ? files::Existing::Replace : files::Existing::Refuse;
     if (o.spreadsheet) {
         // A fresh writer, as a report screen opened for this export: "Relatório" and one
@@ -218,14 +232,14 @@ int Export(const ExportOptions& o, std::ostream& out, std::ostream& err,
     // Each line is checked while it is the current row, so the rows are read once.
     const exporter::LayoutCheck check(o.layout, rows);
     std::vector<exporter::LayoutFinding> findings;
-    exporter::WriteRows(rows, o.layout, file, [&](int line) {
+    const int written = exporter::WriteRows(rows, o.layout, file, [&](int line) {
         const auto row = check.CurrentRow(line);
         findings.insert(findings.end(), row.begin(), row.end());
         progress->Line(line);
     });
     file.Commit();
     progress->End();
-    err << "velqa-export: " << total << " linhas gravadas em " << o.output << "\n";
+    err << "velqa-export: " << written << " linhas gravadas em " << o.output << "\n";
     err << "velqa-export: " << exporter::FindingsStatus(findings)
         << (findings.empty() ? "" : " (velqa-export --check lista os campos)") << "\n";
     return kExportOk;

@@ -61,12 +61,13 @@ FieldType FieldTypeOf(const std::string& declaredType, const Variant& firstValue
 Field::Field(Query& query, int index, std::string name, FieldType type)
     : DisplayLabel(name), query_(query), index_(index), name_(std::move(name)), type_(type) {}
 
-const Variant& Field::Value() const {
-    return query_.CurrentValue(index_);
+CellView Field::Cell() const {
+    return query_.CurrentCell(index_);
 }
 
 double Field::AsFloat() const {
-    return IsNull() ? 0.0 : Value().ToDouble();
+    const CellView cell = Cell();
+    return cell.IsNull() ? 0.0 : cell.ToDouble();
 }
 std::int32_t Field::AsInteger() const {
     return IsNull() ? 0 : Value().ToInt32();
@@ -131,6 +132,36 @@ Variant Field::Convert(Variant raw) const {
             return Variant(raw.ToString());
     }
     return raw;
+}
+
+CellView Field::Convert(CellView raw, Variant& holder) const {
+    switch (raw.type) {
+        case VariantType::Null:
+            return raw;
+        case VariantType::Text:
+            if (type_ == FieldType::String || type_ == FieldType::Float ||
+                type_ == FieldType::BCD) {
+                return raw;
+            }
+            break;
+        case VariantType::Double:
+            if (type_ == FieldType::Float || type_ == FieldType::BCD) {
+                return raw;
+            }
+            break;
+        case VariantType::Int64:
+            if (type_ == FieldType::Integer) {
+                if (raw.integer == static_cast<std::int32_t>(raw.integer)) {
+                    raw.type = VariantType::Int32;
+                }
+                return raw;
+            }
+            break;
+        default:
+            break;
+    }
+    holder = Convert(raw.ToVariant());
+    return CellView::Of(holder);
 }
 
 }  // namespace db

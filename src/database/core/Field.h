@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "database/core/CellView.h"
 #include "database/core/Variant.h"
 
 namespace db {
@@ -29,10 +30,12 @@ class Field {
     std::string DisplayFormat;
     bool Visible = true;
 
-    bool IsNull() const { return Value().IsNull(); }
-    const Variant& Value() const;
+    bool IsNull() const { return Cell().IsNull(); }
+    // The value at the current row in place, valid until the query moves on; Value copies it.
+    CellView Cell() const;
+    Variant Value() const { return Cell().ToVariant(); }
     Variant AsVariant() const { return Value(); }
-    std::string AsString() const { return Value().ToString(); }
+    std::string AsString() const { return Cell().ToString(); }
     double AsFloat() const;
     std::int32_t AsInteger() const;
     double AsDateTime() const;
@@ -48,6 +51,9 @@ class Field {
 
     // The value an engine delivered, converted to this field's type.
     Variant Convert(Variant raw) const;
+    // The same for a cell read in place: the cell itself where its type already fits, else the
+    // converted value put into `holder` and viewed there.
+    CellView Convert(CellView raw, Variant& holder) const;
 
   private:
     Query& query_;

@@ -1,4 +1,5 @@
-// Query: parameters parsed from the text, execution on the named database, lazy row cache.
+// Query: parameters parsed from the text, execution on the named database, the lazily filled
+// row cache or the one current row of a forward-only reading, and edits kept beside the rows.
 #include "database/core/Query.h"
 
 #include "database/core/Database.h"
@@ -8,16 +9,6 @@
 #include "oracle/lexer/Lexer.h"
 
 namespace db {
-namespace {
-
-// A function-local value rather than a namespace-scope one: the module's start-up runs inside
-// the library's load and may open queries before another file's globals are constructed.
-const Variant& NullValue() {
-    static const Variant null;
-    return null;
-}
-
-}  // namespace
 
 Query::Query()
     : sql_([this] {
@@ -124,24 +115,33 @@ void Query::Open() {
     database_->Register(this);
     active_ = true;
     fetchedAll_ = false;
+    forwardOnly_ = UniDirectional;
     try {
-        // The cursor goes as soon as its last row is read, so its columns are taken first.
-        std::vector<ColumnInfo> columns;
-        for (int c = 0; c < cursor_->ColumnCount(); ++c) {
-            columns.push_back(cursor_->Column(c));
+        const int columns = cursor_->ColumnCount();
+        rows_.Reset(columns);
+        cells_.assign(static_cast<std::size_t>(columns), CellView());
+        holders_.assign(static_cast<std::size_t>(columns), Variant());
+        // The cursor goes as soon as its last row is read, so its columns are taken first;
+        // a column the engine leaves untyped takes its type from the first row.
+        std::vector<ColumnInfo> info;
+        for (int c = 0; c < columns; ++c) {
+            info.push_back(cursor_->Column(c));
         }
-        const bool hasRow = FetchRow();
-        for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-            const auto& info = columns[static_cast<std::size_t>(c)];
-            const Variant& first = hasRow ? rows_[0][static_cast<std::size_t>(c)] : NullValue();
-            fields_.push_back(std::make_unique<Field>(*this, c, info.name,
-                                                      FieldTypeOf(info.declaredType, first)));
+        const bool hasRow = cursor_->Next();
+        for (int c = 0; c < columns; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            Variant first;
+            if (hasRow) {
+                cells_[i] = cursor_->Cell(c, holders_[i]);
+                first = cells_[i].ToVariant();
+            }
+            fields_.push_back(std::make_unique<Field>(*this, c, info[i].name,
+                                                      FieldTypeOf(info[i].declaredType, first)));
         }
         if (hasRow) {
-            for (auto& field : fields_) {
-                auto& v = rows_[0][static_cast<std::size_t>(field->Index())];
-                v = field->Convert(std::move(v));
-            }
+            StoreRow();
+        } else {
+            ReleaseCursor();
         }
         First();
         if (AfterOpen) {
@@ -169,8 +169,12 @@ void Query::Close() {
     }
     ReleaseCursor();
     fields_.clear();
-    rows_.clear();
-    rows_.shrink_to_fit();
+    rows_ = RowStore();
+    cells_.clear();
+    holders_.clear();
+    posted_.clear();
+    rowsRead_ = 0;
+    firstKept_ = 0;
     editing_ = false;
     editRow_.clear();
     active_ = false;
@@ -190,20 +194,29 @@ bool Query::FetchRow() {
         ReleaseCursor();
         return false;
     }
-    const int n = cursor_->ColumnCount();
-    std::vector<Variant> row;
-    row.reserve(static_cast<std::size_t>(n));
-    for (int c = 0; c < n; ++c) {
-        Variant raw = cursor_->Value(c);
-        row.push_back(fields_.empty()
-                          ? std::move(raw)
-                          : fields_[static_cast<std::size_t>(c)]->Convert(std::move(raw)));
+    for (int c = 0; c < static_cast<int>(cells_.size()); ++c) {
+        const auto i = static_cast<std::size_t>(c);
+        cells_[i] = cursor_->Cell(c, holders_[i]);
     }
-    rows_.push_back(std::move(row));
+    StoreRow();
     return true;
 }
 
+void Query::StoreRow() {
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        cells_[i] = fields_[i]->Convert(cells_[i], holders_[i]);
+    }
+    if (forwardOnly_) {
+        // The row before goes; its memory takes the new one.
+        rows_.Reset(static_cast<int>(cells_.size()));
+        firstKept_ = rowsRead_;
+    }
+    rows_.Append(cells_.data());
+    ++rowsRead_;
+}
+
 void Query::FetchMore(int count) {
+    RefuseIfUniDirectional();
     for (int i = 0; i < count && FetchRow(); ++i) {
     }
 }
@@ -214,12 +227,21 @@ void Query::CheckActive() const {
     }
 }
 
+void Query::RefuseIfUniDirectional() const {
+    if (forwardOnly_) {
+        throw ComponentError("Operation not allowed on a unidirectional dataset");
+    }
+}
+
 void Query::First() {
     CheckActive();
     Post();
+    if (current_ != 0) {
+        RefuseIfUniDirectional();
+    }
     current_ = 0;
     bof_ = true;
-    eof_ = rows_.empty();
+    eof_ = rowsRead_ == 0;
 }
 
 void Query::Next() {
@@ -228,7 +250,7 @@ void Query::Next() {
     if (eof_) {
         return;
     }
-    if (current_ + 1 < static_cast<int>(rows_.size()) || FetchRow()) {
+    if (current_ + 1 < rowsRead_ || FetchRow()) {
         ++current_;
         bof_ = false;
     } else {
@@ -239,6 +261,7 @@ void Query::Next() {
 void Query::Prior() {
     CheckActive();
     Post();
+    RefuseIfUniDirectional();
     if (bof_) {
         return;
     }
@@ -255,9 +278,9 @@ void Query::Last() {
     Post();
     while (FetchRow()) {
     }
-    current_ = rows_.empty() ? 0 : static_cast<int>(rows_.size()) - 1;
+    current_ = rowsRead_ == 0 ? 0 : rowsRead_ - 1;
     eof_ = true;
-    bof_ = rows_.empty();
+    bof_ = rowsRead_ == 0;
 }
 
 int Query::MoveBy(int distance) {
@@ -277,21 +300,25 @@ int Query::MoveBy(int distance) {
 
 int Query::RecordCount() {
     CheckActive();
+    RefuseIfUniDirectional();
     while (FetchRow()) {
     }
-    return static_cast<int>(rows_.size());
+    return rowsRead_;
 }
 
 int Query::RecNo() const {
-    return active_ && !rows_.empty() ? current_ + 1 : 0;
+    return active_ && rowsRead_ > 0 ? current_ + 1 : 0;
 }
 
 void Query::SetRecNo(int recNo) {
     CheckActive();
     Post();
-    while (recNo > static_cast<int>(rows_.size()) && FetchRow()) {
+    if (recNo - 1 < current_) {
+        RefuseIfUniDirectional();
     }
-    if (recNo < 1 || recNo > static_cast<int>(rows_.size())) {
+    while (recNo > rowsRead_ && FetchRow()) {
+    }
+    if (recNo < 1 || recNo > rowsRead_) {
         throw ComponentError("Record number out of range: " + std::to_string(recNo));
     }
     current_ = recNo - 1;
@@ -322,28 +349,47 @@ Field& Query::FieldByName(const std::string& name) {
     throw ComponentError("Field '" + name + "' not found");
 }
 
-const Variant& Query::ValueAt(int row, int column) const {
-    return rows_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+CellView Query::CellAt(int row, int column) const {
+    if (column < 0 || column >= FieldCount()) {
+        throw ComponentError("Field index out of range: " + std::to_string(column));
+    }
+    if (!posted_.empty()) {
+        const auto posted = posted_.find(row);
+        if (posted != posted_.end()) {
+            return CellView::Of(posted->second[static_cast<std::size_t>(column)]);
+        }
+    }
+    if (row < firstKept_ || row >= rowsRead_) {
+        if (forwardOnly_ && row >= 0 && row < rowsRead_) {
+            RefuseIfUniDirectional();
+        }
+        throw ComponentError("Row out of range: " + std::to_string(row));
+    }
+    return rows_.At(row - firstKept_, column);
 }
 
-const Variant& Query::CurrentValue(int column) const {
+CellView Query::CurrentCell(int column) const {
     CheckActive();
     if (editing_) {
-        return editRow_.at(static_cast<std::size_t>(column));
+        return CellView::Of(editRow_.at(static_cast<std::size_t>(column)));
     }
-    if (rows_.empty()) {
-        return NullValue();
+    if (rowsRead_ == 0) {
+        return CellView();
     }
-    return ValueAt(current_, column);
+    return CellAt(current_, column);
 }
 
 void Query::Edit() {
     CheckActive();
-    if (rows_.empty()) {
+    RefuseIfUniDirectional();
+    if (rowsRead_ == 0) {
         throw ComponentError("Cannot modify an empty dataset");
     }
     if (!editing_) {
-        editRow_ = rows_[static_cast<std::size_t>(current_)];
+        editRow_.clear();
+        for (int c = 0; c < FieldCount(); ++c) {
+            editRow_.push_back(CellAt(current_, c).ToVariant());
+        }
         editing_ = true;
     }
 }
@@ -357,7 +403,7 @@ void Query::SetEditValue(int column, Variant value) {
 
 void Query::Post() {
     if (editing_) {
-        rows_[static_cast<std::size_t>(current_)] = std::move(editRow_);
+        posted_[current_] = std::move(editRow_);
         editRow_.clear();
         editing_ = false;
     }

@@ -1,15 +1,18 @@
 // Query: a statement on a named database, with named parameters, bidirectional navigation over
-// a row cache filled lazily from the engine's cursor, fields by name, and cached edits that
-// change the cached rows only.
+// a compact row cache filled lazily from the engine's cursor (or forward-only reading with no
+// cache), fields by name, and cached edits kept beside the fetched rows.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "database/core/CellView.h"
 #include "database/core/Field.h"
 #include "database/core/Param.h"
+#include "database/core/RowStore.h"
 #include "database/core/SqlLines.h"
 #include "database/engines/Engine.h"
 
@@ -37,6 +40,11 @@ class Query {
     // Throws naming the parameter when the text has none of that name (case-blind).
     Param& ParamByName(const std::string& name);
 
+    // Forward-only reading, taken at Open: only the current row is kept, so memory stays flat
+    // however many rows pass. Moving back (First after Next, Prior, Last then First), counting
+    // the rows, edits and reading other rows than the current one are refused.
+    bool UniDirectional = false;
+
     void Open();
     void ExecSQL();
     void Close();
@@ -50,8 +58,8 @@ class Query {
     int MoveBy(int distance);
     bool Eof() const { return !active_ || eof_; }
     bool Bof() const { return !active_ || bof_; }
-    bool IsEmpty() const { return !active_ || rows_.empty(); }
-    // Fetches every row to count them.
+    bool IsEmpty() const { return !active_ || rowsRead_ == 0; }
+    // Fetches every row to count them; refused on a forward-only query.
     int RecordCount();
     // 1-based number of the current row, 0 when empty.
     int RecNo() const;
@@ -64,24 +72,28 @@ class Query {
 
     std::function<void(Query&)> AfterOpen;
 
-    // Cached updates: Edit copies the current row, field changes go to the copy, Post puts it
-    // into the row cache, Cancel drops it. The database never sees them.
+    // Cached updates: Edit copies the current row, field changes go to the copy, Post keeps it
+    // in place of the fetched row, Cancel drops it. The database never sees them.
     void Edit();
     void Post();
     void Cancel();
     bool Editing() const { return editing_; }
 
-    // For grids: rows already in the cache, fetching more on demand.
-    int FetchedCount() const { return static_cast<int>(rows_.size()); }
+    // For grids: rows already in the cache (for a forward-only query, the rows read so far),
+    // fetching more on demand.
+    int FetchedCount() const { return rowsRead_; }
     bool FetchedAll() const { return fetchedAll_; }
     void FetchMore(int count);
     // True while the rows not fetched yet keep a read transaction of the connection open (see
     // Statement::HoldsReadTransaction); fetching the last row ends it.
     bool HoldsReadTransaction() const { return cursor_ && cursor_->HoldsReadTransaction(); }
-    const Variant& ValueAt(int row, int column) const;
+    // A fetched row's value in place (its posted edit, if any), valid until the query moves on
+    // or closes; ValueAt makes the owning copy.
+    CellView CellAt(int row, int column) const;
+    Variant ValueAt(int row, int column) const { return CellAt(row, column).ToVariant(); }
 
-    // The value of a column at the current row (the edit buffer while editing).
-    const Variant& CurrentValue(int column) const;
+    // The value of a column at the current row (the edit buffer while editing), in place.
+    CellView CurrentCell(int column) const;
     void SetEditValue(int column, Variant value);
 
   private:
@@ -89,7 +101,10 @@ class Query {
     void ParseParams();
     void BindTo(Statement& statement);
     std::unique_ptr<Statement> Execute();
+    void RefuseIfUniDirectional() const;
     bool FetchRow();
+    // The cursor's current row converted to the fields' types, into the row cache.
+    void StoreRow();
     void ReleaseCursor();
 
     std::string databaseName_ = "Data_Base";
@@ -101,7 +116,14 @@ class Query {
     Database* database_ = nullptr;
     std::unique_ptr<Statement> cursor_;
     std::vector<std::unique_ptr<Field>> fields_;
-    std::vector<std::vector<Variant>> rows_;
+    RowStore rows_;
+    // Per column, the cursor's cell and what holds a converted value while a row is stored.
+    std::vector<CellView> cells_;
+    std::vector<Variant> holders_;
+    int rowsRead_ = 0;
+    int firstKept_ = 0;  // forward-only: the row number of the one row kept
+    bool forwardOnly_ = false;
+    std::map<int, std::vector<Variant>> posted_;
     bool active_ = false;
     bool fetchedAll_ = false;
     int current_ = 0;

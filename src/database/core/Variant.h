@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace db {
@@ -32,6 +33,11 @@ class Variant {
 
     VariantType Type() const { return static_cast<VariantType>(value_.index()); }
     bool IsNull() const { return Type() == VariantType::Null; }
+    // The text of a Text value in place; empty for every other type.
+    std::string_view TextView() const {
+        const auto* text = std::get_if<std::string>(&value_);
+        return text ? std::string_view(*text) : std::string_view();
+    }
 
     // Standard variant-to-text: integers as their digits, Null as "", doubles in their shortest
     // round-trip form with the module's decimal separator, dates in the short date format (and

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "database/core/CellView.h"
 #include "database/core/ParameterList.h"
 #include "database/core/Variant.h"
 
@@ -28,6 +29,13 @@ class Statement {
     virtual int ColumnCount() const = 0;
     virtual const ColumnInfo& Column(int index) const = 0;
     virtual Variant Value(int index) const = 0;
+    // The value of a column at the current row, read once and in place: a text may stay the
+    // engine's own until the next Next(). The default reads it through Value() into `holder`;
+    // an engine overrides it to lend its own memory and save a copy per text.
+    virtual CellView Cell(int index, Variant& holder) const {
+        holder = Value(index);
+        return CellView::Of(holder);
+    }
     // Whether a cursor whose rows are not all read holds a read transaction of its connection
     // (SQLite): until it is done, every statement of that connection reads the snapshot of the
     // cursor's start, and a rollback-journal database keeps out other sessions' writes.

@@ -113,7 +113,8 @@ std::vector<LayoutFinding> CheckRows(db::Query& rows, Layout layout) {
         auto row = check.CurrentRow(++line);
         findings.insert(findings.end(), row.begin(), row.end());
     }
-    if (current > 0) {
+    // A forward-only query stays at its end: there is no going back to where it was.
+    if (current > 0 && !rows.UniDirectional) {
         rows.SetRecNo(current);
     }
     return findings;

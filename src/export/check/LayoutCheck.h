@@ -47,7 +47,8 @@ class LayoutCheck {
     std::vector<WeightField> weights_;
 };
 
-// Every row of the query in file order; the query's current row is the same afterwards.
+// Every row of the query in file order; the query's current row is the same afterwards, but
+// for a forward-only query, which is left at its end.
 std::vector<LayoutFinding> CheckRows(db::Query& rows, Layout layout);
 // How many lines (boxes) have at least one finding.
 int LinesWithFindings(const std::vector<LayoutFinding>& findings);

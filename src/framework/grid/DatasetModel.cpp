@@ -83,12 +83,12 @@ db::Field* DatasetModel::FieldOfColumn(int column) const {
     return field >= 0 && field < query_.FieldCount() ? &query_.Fields(field) : nullptr;
 }
 
-const db::Variant* DatasetModel::ValueAt(int row, int column) const {
+std::optional<db::Variant> DatasetModel::ValueAt(int row, int column) const {
     const db::Field* field = FieldOfColumn(column);
     if (!field || row < 0 || row >= query_.FetchedCount()) {
-        return nullptr;
+        return std::nullopt;
     }
-    return &query_.ValueAt(row, field->Index());
+    return query_.ValueAt(row, field->Index());
 }
 
 int DatasetModel::rowCount(const QModelIndex& parent) const {
@@ -113,7 +113,7 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole) {
         return {};
     }
-    const db::Variant* value = ValueAt(index.row(), index.column());
+    const auto value = ValueAt(index.row(), index.column());
     if (!value) {
         return {};
     }

@@ -8,6 +8,7 @@
 #include <QAbstractTableModel>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "database/core/Query.h"
@@ -45,9 +46,9 @@ class DatasetModel : public QAbstractTableModel {
   protected:
     // The field index shown in each column (-1: an unbound column); the visible fields by default.
     virtual std::vector<int> ColumnFields() const;
-    // The cached value of `column` at `row`, or nullptr when there is none (closed query, an
-    // unbound column, a row the query no longer holds).
-    const db::Variant* ValueAt(int row, int column) const;
+    // A copy of the cached value of `column` at `row`, or none (closed query, an unbound
+    // column, a row the query no longer holds).
+    std::optional<db::Variant> ValueAt(int row, int column) const;
 
   private:
     // Reads rows for one slice and schedules the next until the cursor is done.

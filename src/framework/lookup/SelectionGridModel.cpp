@@ -33,13 +33,13 @@ void SelectionGridModel::TicksChanged() {
 }
 
 bool SelectionGridModel::Inactive(int row) const {
-    const db::Variant* flag = ValueAt(row, kFlagColumn);
+    const auto flag = ValueAt(row, kFlagColumn);
     return !flag || FieldOfColumn(kFlagColumn)->DisplayText(*flag) != "1";
 }
 
 QVariant SelectionGridModel::data(const QModelIndex& index, int role) const {
     if (index.column() == kTickColumn) {
-        const db::Variant* tick = ValueAt(index.row(), kTickColumn);
+        const auto tick = ValueAt(index.row(), kTickColumn);
         if (role == Qt::CheckStateRole && tick) {
             const bool ticked = !tick->IsNull() && tick->ToDouble() == 1;
             return ticked ? Qt::Checked : Qt::Unchecked;

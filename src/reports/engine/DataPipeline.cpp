@@ -10,6 +10,10 @@
 namespace reports {
 
 void QueryPipeline::First() {
+    // A forward-only query cannot go back to its first row: a second walk reads it anew.
+    if (query_.Active() && query_.UniDirectional && query_.RecNo() > 1) {
+        query_.Close();
+    }
     if (!query_.Active()) {
         query_.Open();
     }

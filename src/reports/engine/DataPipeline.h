@@ -1,5 +1,6 @@
 // The rows a report prints: walked once from first to last, each field read as the text the
-// report shows. QueryPipeline serves a Query; a report without a pipeline prints its detail once.
+// report shows. QueryPipeline serves a Query (a forward-only one is opened anew for each walk);
+// a report without a pipeline prints its detail once.
 #pragma once
 
 #include <optional>

@@ -212,6 +212,27 @@ TEST_F(QueryTest, CachedEditsNeverReachTheDatabase) {
     EXPECT_EQ(check.Fields(0).AsString(), "CX0002");
 }
 
+TEST_F(QueryTest, PostedEditsStayBesideTheFetchedRows) {
+    Query q;
+    OpenSql(q, "SELECT id, numero FROM caixa ORDER BY id");
+    q.Next();
+    q.Edit();
+    q.FieldByName("numero").SetValue(Variant("MARCADA"));
+    q.Next();  // posts
+    q.Edit();
+    q.FieldByName("numero").SetValue(Variant("DESCARTADA"));
+    q.Cancel();
+    q.Last();  // every other row fetched after the edit
+    const struct {
+        int row;
+        const char* numero;
+    } cases[] = {{0, "CX0001"}, {1, "MARCADA"}, {2, "CX0003"}, {249, "CX0250"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(q.ValueAt(c.row, 1), Variant(c.numero)) << c.row;
+        EXPECT_EQ(q.ValueAt(c.row, 0), Variant(std::int32_t{c.row + 1})) << c.row;
+    }
+}
+
 TEST_F(QueryTest, EngineErrorsCarryTheEngineMessageInPortuguese) {
     Query q;
     q.SQL().SetText("SELECT * FROM caixa_inexistente");

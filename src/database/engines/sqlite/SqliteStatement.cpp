@@ -131,20 +131,34 @@ bool SqliteStatement::Next() {
 }
 
 Variant SqliteStatement::Value(int index) const {
+    Variant unused;
+    return Cell(index, unused).ToVariant();
+}
+
+CellView SqliteStatement::Cell(int index, Variant& /*holder*/) const {
     sqlite3_stmt* stmt = stmts_.back();
+    CellView cell;
     switch (sqlite3_column_type(stmt, index)) {
         case SQLITE_INTEGER:
-            return Variant(static_cast<std::int64_t>(sqlite3_column_int64(stmt, index)));
+            cell.type = VariantType::Int64;
+            cell.integer = sqlite3_column_int64(stmt, index);
+            break;
         case SQLITE_FLOAT:
-            return Variant(sqlite3_column_double(stmt, index));
+            cell.type = VariantType::Double;
+            cell.real = sqlite3_column_double(stmt, index);
+            break;
         case SQLITE_NULL:
-            return Variant();
+            break;
         default: {
+            // SQLite's text stays valid until the statement steps again.
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
-            return Variant(
-                std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index))));
+            cell.type = VariantType::Text;
+            cell.text =
+                std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, index)));
+            break;
         }
     }
+    return cell;
 }
 
 }  // namespace db

@@ -20,6 +20,7 @@ class SqliteStatement : public Statement {
     int ColumnCount() const override { return static_cast<int>(columns_.size()); }
     const ColumnInfo& Column(int index) const override { return columns_.at(index); }
     Variant Value(int index) const override;
+    CellView Cell(int index, Variant& holder) const override;
     bool HoldsReadTransaction() const override { return true; }
 
   private:

@@ -1,0 +1,60 @@
+// Runs one measurement in a child process of its own, so that the peak memory it reports is
+// that measurement's alone, and hands back what the child measured; or the fastest of a few.
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <type_traits>
+#include <vector>
+
+namespace bench {
+
+// `Measure` is plain data with `seconds` and `peakKiB`; `work` fills the rest of it.
+template <typename Measure>
+Measure InChild(const std::function<Measure()>& work) {
+    static_assert(std::is_trivially_copyable_v<Measure>, "sent through a pipe as bytes");
+    int pipefd[2];
+    if (pipe(pipefd) != 0) {
+        return {};
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(pipefd[0]);
+        const auto start = std::chrono::steady_clock::now();
+        Measure m = work();
+        m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        m.peakKiB = usage.ru_maxrss;
+        (void)!write(pipefd[1], &m, sizeof m);
+        _exit(0);
+    }
+    close(pipefd[1]);
+    Measure m;
+    (void)!read(pipefd[0], &m, sizeof m);
+    close(pipefd[0]);
+    waitpid(pid, nullptr, 0);
+    return m;
+}
+
+// Runs each of `works` `runs` times, each run in a child process, in rounds so that a busy
+// moment of the shared machine falls on all of them alike; returns each one's fastest run.
+template <typename Measure>
+std::vector<Measure> FastestInRounds(int runs, const std::vector<std::function<Measure()>>& works) {
+    std::vector<Measure> best(works.size());
+    for (int round = 0; round < runs; ++round) {
+        for (std::size_t w = 0; w < works.size(); ++w) {
+            const Measure m = InChild(works[w]);
+            if (round == 0 || m.seconds < best[w].seconds) {
+                best[w] = m;
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace bench
