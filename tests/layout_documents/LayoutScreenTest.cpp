@@ -1,6 +1,7 @@
 // The layout documentation screen as the export screen opens it: its controls, and the chosen
 // layout's pages previewed in TF_Preview or printed through the printer dialog, the same pages
 // each time.
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <filesystem>
 
@@ -81,20 +82,44 @@ TEST_F(HostReport, ExportDialogWritesTheBoxesToASpreadsheetAndTheReportToPdf) {
     screen->B_Exportar->click();
     ASSERT_TRUE(driver.Ran());
 
-    // The spreadsheet: every box of manifest 3 in the report's order, typed cells.
+    // The spreadsheet: every box of manifest 3 in the report's order (the labels and products
+    // are the demo's named case; weights and dates are drawn at random), typed cells.
     const auto sheet = spreadsheet_test::ReadWithOpenpyxl(xlsx);
     ASSERT_EQ(sheet.rows.size(), 10u);
     EXPECT_EQ(sheet.rows[0],
               (std::vector<std::string>{"s:Produto", "s:Descrição", "s:Caixa", "s:Produção",
                                         "s:Validade", "s:Peças", "s:Peso Líquido"}));
-    EXPECT_EQ(sheet.rows[2],
-              (std::vector<std::string>{"s:100010", "s:Dianteiro Bovino Resfriado cx 20kg",
-                                        "s:3000000001", "d:2024-03-02T00:00:00|14",
-                                        "d:2024-05-31T00:00:00|14", "n:9", "n:27.567"}));
+    const char* labels[] = {"  3000000006  ", "3000000001", "3000000002",
+                            "3000000003",     "3000000004", "3000000005",
+                            "3000000007",     "3000000008", "3000000009"};
+    for (std::size_t r = 1; r < sheet.rows.size(); ++r) {
+        const auto& row = sheet.rows[r];
+        EXPECT_EQ(row[0], r < 9 ? "n:100010" : "n:100910") << r;
+        EXPECT_EQ(row[2], std::string("s:") + labels[r - 1]);
+        for (int date : {3, 4}) {
+            // Box 7 has no dates: a Null date is the serial 0 in the date format, which openpyxl
+            // reads as the time 00:00.
+            const std::string expected = r == 7 ? "d:00:00:00|14" : "d:202";
+            EXPECT_EQ(row[date].substr(0, expected.size()), expected) << r;
+            EXPECT_EQ(row[date].substr(row[date].size() - 3), "|14") << r;
+        }
+    }
+    EXPECT_EQ(sheet.rows[8][6], "n:1250.5");
     EXPECT_EQ(sheet.rows[9][1], "s:Miúdos Bovinos Resfriado cx 20kg");
 
-    // The PDF: the two products with their totals and the manifest's, summed here from the
-    // spreadsheet's cells.
+    // The PDF: each product with its totals, then the manifest's, summed here from the
+    // spreadsheet's cells and written in Brazilian notation by Qt.
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const auto number = [&](double value, int decimals) {
+        return brazil.toString(value, 'f', decimals).toStdString();
+    };
+    double pieces[2] = {0, 0};
+    double weight[2] = {0, 0};
+    for (std::size_t r = 1; r < sheet.rows.size(); ++r) {
+        const int group = r < 9 ? 0 : 1;
+        pieces[group] += std::stod(sheet.rows[r][5].substr(2));
+        weight[group] += std::stod(sheet.rows[r][6].substr(2));
+    }
     const auto pages = testing_support::PdfPages(QString::fromStdString(pdf + ".pdf"));
     ASSERT_EQ(pages.size(), 1u);
     testing_support::ExpectInOrder(pages[0], {"Caixas do Romaneio",
@@ -103,33 +128,24 @@ TEST_F(HostReport, ExportDialogWritesTheBoxesToASpreadsheetAndTheReportToPdf) {
                                               "100010",
                                               "Dianteiro Bovino",
                                               "3000000001",
-                                              "02/03/2024",
-                                              "27,567",
+                                              "3000000008",
+                                              "1.250,500",
                                               "Caixas:",
                                               "8",
-                                              "96",
-                                              "1.373,944",
+                                              number(pieces[0], 0),
+                                              number(weight[0], 3),
                                               "100910",
                                               "Miúdos Bovinos",
                                               "3000000009",
-                                              "29,759",
                                               "Caixas:",
                                               "1",
-                                              "13",
-                                              "29,759",
+                                              number(pieces[1], 0),
+                                              number(weight[1], 3),
                                               "Total do romaneio:",
                                               "9 caixas",
-                                              "109",
-                                              "1.403,703",
+                                              number(pieces[0] + pieces[1], 0),
+                                              number(weight[0] + weight[1], 3),
                                               "Pag.:"});
-    double pieces = 0;
-    double weight = 0;
-    for (std::size_t r = 1; r < sheet.rows.size(); ++r) {
-        pieces += std::stod(sheet.rows[r][5].substr(2));
-        weight += std::stod(sheet.rows[r][6].substr(2));
-    }
-    EXPECT_EQ(pieces, 109);
-    EXPECT_NEAR(weight, 1403.703, 1e-9);
 }
 
 }  // namespace
