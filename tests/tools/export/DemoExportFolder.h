@@ -1,5 +1,6 @@
 // What the velqa-export tests share: a temporary folder of the suite's own holding a demo
-// database, the user the export connects as, the hand-checked expected files, and a file's bytes.
+// database, the user the export connects as, the hand-checked expected files, a file's bytes,
+// and the command line of a manifest's export.
 #pragma once
 
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "erp/demo/DemoDatabase.h"
 
@@ -36,6 +38,22 @@ inline std::filesystem::path MakeDemoFolder(const char* user, std::int64_t boxes
     erp::demo::WriteDemoDatabase((folder / "demo.db").string(),
                                  {.boxes = boxes, .seed = seed, .rolePassword = "senha-do-teste"});
     return folder;
+}
+
+// The command line exporting manifest 3 of company 1 from the folder's demo database.
+inline std::vector<std::string> Manifest3Arguments(const std::filesystem::path& folder,
+                                                   const std::string& layout,
+                                                   const std::filesystem::path& output,
+                                                   bool force) {
+    std::vector<std::string> args = {"--db",       (folder / "demo.db").string(),
+                                     "--empresa",  "1",
+                                     "--romaneio", "3",
+                                     "--layout",   layout,
+                                     "--output",   output.string()};
+    if (force) {
+        args.push_back("--force");
+    }
+    return args;
 }
 
 }  // namespace export_test

@@ -33,16 +33,10 @@ class ExportTargets : public ::testing::Test {
     }
 
     int Export(const fs::path& output, bool force) {
-        std::vector<std::string> args = {"--db",       (dir_ / "demo.db").string(),
-                                         "--empresa",  "1",
-                                         "--romaneio", "3",
-                                         "--layout",   "erp",
-                                         "--output",   output.string()};
-        if (force) {
-            args.push_back("--force");
-        }
         messages_.str("");
-        return RunExport(ParseExportOptions(args), messages_);
+        return RunExport(
+            ParseExportOptions(export_test::Manifest3Arguments(dir_, "erp", output, force)),
+            messages_);
     }
 
     static fs::path dir_;

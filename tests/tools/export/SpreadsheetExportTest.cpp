@@ -27,16 +27,10 @@ class SpreadsheetExport : public ::testing::Test {
     }
 
     int Export(const fs::path& output, bool force) {
-        std::vector<std::string> args = {"--db",       (dir_ / "demo.db").string(),
-                                         "--empresa",  "1",
-                                         "--romaneio", "3",
-                                         "--layout",   "xlsx",
-                                         "--output",   output.string()};
-        if (force) {
-            args.push_back("--force");
-        }
         messages_.str("");
-        return RunExport(ParseExportOptions(args), messages_);
+        return RunExport(
+            ParseExportOptions(export_test::Manifest3Arguments(dir_, "xlsx", output, force)),
+            messages_);
     }
 
     static fs::path dir_;
