@@ -1,6 +1,7 @@
 // The report screens' xlsx export of the 100,000-row, 57-column query against libxlsxwriter
-// writing the same cells straight from the SQLite C API; also the query walk alone, which holds
-// the rows the export reads. Each run is a process of its own, so each peak memory is its own.
+// writing the same cells straight from the SQLite C API; also the query walk alone. The query is
+// read forward-only, as the headless xlsx export reads it. Each run is a process of its own, so
+// each peak memory is its own.
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -54,7 +55,9 @@ void RawExport(const std::string& database, const std::string& out) {
 void ProductRun(const std::string& database, const std::string& out, bool write) {
     db::Database data("Data_Base", std::make_shared<db::SqliteEngine>());
     data.SetParams(db::ParameterList::FromText("SERVER NAME=" + database));
+    // Read once, forward, as the headless xlsx export reads its rows.
     db::Query query;
+    query.UniDirectional = true;
     query.SQL().SetText(bench::kWideSql);
     query.Open();
     if (write) {
