@@ -13,7 +13,9 @@
 
 namespace bench {
 
-// `Measure` is plain data with `seconds` and `peakKiB`; `work` fills the rest of it.
+// `Measure` is plain data with `seconds` and `peakKiB`, and, when it has one, `cpuSeconds` (the
+// child's user and system time, steadier than the wall clock on a shared machine); `work` fills
+// the rest of it.
 template <typename Measure>
 Measure InChild(const std::function<Measure()>& work) {
     static_assert(std::is_trivially_copyable_v<Measure>, "sent through a pipe as bytes");
@@ -30,6 +32,12 @@ Measure InChild(const std::function<Measure()>& work) {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         m.peakKiB = usage.ru_maxrss;
+        if constexpr (requires { m.cpuSeconds; }) {
+            const auto seconds = [](const timeval& t) {
+                return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+            };
+            m.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+        }
         (void)!write(pipefd[1], &m, sizeof m);
         _exit(0);
     }

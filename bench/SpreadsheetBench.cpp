@@ -1,16 +1,16 @@
 // The report screens' xlsx export of the 100,000-row, 57-column query against libxlsxwriter
 // writing the same cells straight from the SQLite C API; also the query walk alone. The query is
-// read forward-only, as the headless xlsx export reads it. Each run is a process of its own, so
-// each peak memory is its own.
+// read forward-only, as the headless xlsx export reads it. Each run is a child process of its
+// own, so each peak memory is its own.
 #include <sqlite3.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
+#include "InChild.h"
 #include "WideTable.h"
 #include "database/core/Database.h"
 #include "database/core/Query.h"
@@ -69,50 +69,26 @@ void ProductRun(const std::string& database, const std::string& out, bool write)
 }
 
 struct Measure {
-    double seconds;
-    double cpuSeconds;  // steadier than the wall clock on a shared machine
-    long peakKiB;
+    double seconds = 0;
+    long peakKiB = 0;
+    double cpuSeconds = 0;
 };
-
-double CpuSeconds(const rusage& usage) {
-    const auto seconds = [](const timeval& t) {
-        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Runs this program again for one mode and takes its time and its own peak memory.
-Measure RunChild(const char* self, const char* mode, const std::string& database,
-                 const std::string& out) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        execl(self, self, mode, database.c_str(), out.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    return {bench::Seconds(start), CpuSeconds(usage), usage.ru_maxrss};
-}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc == 4) {
-        const std::string mode = argv[1];
-        if (mode == "raw") {
-            RawExport(argv[2], argv[3]);
-        } else {
-            ProductRun(argv[2], argv[3], mode == "export");
-        }
-        return 0;
-    }
+int main() {
     const std::string base = "/tmp/velqa-bench-xlsx-" + std::to_string(getpid());
-    bench::CreateWideTable(base + ".db");
-    const Measure raw = RunChild(argv[0], "raw", base + ".db", base + "-raw.xlsx");
-    const Measure walk = RunChild(argv[0], "walk", base + ".db", "");
-    const Measure product = RunChild(argv[0], "export", base + ".db", base + "-product.xlsx");
+    const std::string database = base + ".db";
+    bench::CreateWideTable(database);
+    const auto run = [](const std::function<void()>& work) {
+        return bench::InChild<Measure>([&] {
+            work();
+            return Measure{};
+        });
+    };
+    const Measure raw = run([&] { RawExport(database, base + "-raw.xlsx"); });
+    const Measure walk = run([&] { ProductRun(database, "", false); });
+    const Measure product = run([&] { ProductRun(database, base + "-product.xlsx", true); });
     std::printf("rows: %d x %d columns\n", bench::kRows, bench::kColumns);
     const auto line = [](const char* what, const Measure& m) {
         std::printf("%-18s: %7.3f s wall  %7.3f s cpu  peak %ld MiB\n", what, m.seconds,

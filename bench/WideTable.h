@@ -1,10 +1,9 @@
 // The benchmarks' wide query: a 100,000-row, 57-column table shaped like the box query's result
-// (fixed-width texts, every fifth column a number), and the timing helper.
+// (fixed-width texts, every fifth column a number).
 #pragma once
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <string>
 
 namespace bench {
@@ -12,10 +11,6 @@ namespace bench {
 constexpr int kRows = 100000;
 constexpr int kColumns = 57;
 constexpr const char* kWideSql = "SELECT * FROM caixa";
-
-inline double Seconds(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 inline void CreateWideTable(const std::string& path) {
     sqlite3* db = nullptr;

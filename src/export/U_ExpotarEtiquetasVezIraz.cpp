@@ -18,6 +18,7 @@
 #include "database/core/DateTime.h"
 #include "database/core/FormatSettings.h"
 #include "database/library/U_RotinasBanco.h"
+#include "export/LayoutRadioButtons.h"
 #include "export/U_ExpotarEtiquetasVezIrazLeiautes.h"
 #include "export/query/BoxQueries.h"
 #include "framework/core/WaitCursor.h"
@@ -195,23 +196,13 @@ void TF_ExpotarEtiquetasVezIraz::BuildCriteria() {
     lblRomaneioNota->setMinimumWidth(380);
 
     LBL_Leiaute = MakeLabel("LBL_Leiaute", "Leiautes", pnlTopo, 12, 112);
-    RB_LeiauteTorvanel = new QRadioButton(QStringLiteral("Torvanel ERP"), pnlTopo);
-    RB_Leiaute203 = new QRadioButton(QString::fromUtf8("203 Posições"), pnlTopo);
-    RB_Leiaute127 = new QRadioButton(QString::fromUtf8("127 Posições"), pnlTopo);
-    int x = 70;
-    for (const auto& [button, name] :
-         {std::pair{RB_LeiauteTorvanel, "RB_LeiauteTorvanel"},
-          std::pair{RB_Leiaute203, "RB_Leiaute203"}, std::pair{RB_Leiaute127, "RB_Leiaute127"}}) {
-        button->setObjectName(QString::fromUtf8(name));
-        button->setGeometry(x, 110, 120, 20);
-        x += 130;
-    }
-    auto* layouts = new QButtonGroup(pnlTopo);
-    layouts->addButton(RB_LeiauteTorvanel);
-    layouts->addButton(RB_Leiaute203);
-    layouts->addButton(RB_Leiaute127);
+    const exporter::LayoutRadioButtons layouts =
+        exporter::MakeLayoutRadioButtons(pnlTopo, 70, 110, 120, 130);
+    RB_LeiauteTorvanel = layouts.torvanel;
+    RB_Leiaute203 = layouts.p203;
+    RB_Leiaute127 = layouts.p127;
     RB_LeiauteTorvanel->setChecked(true);
-    GuardedConnect(layouts, &QButtonGroup::buttonToggled, this,
+    GuardedConnect(layouts.group, &QButtonGroup::buttonToggled, this,
                    [this](QAbstractButton*, bool checked) {
                        if (checked) {
                            AtualizaConferencia();

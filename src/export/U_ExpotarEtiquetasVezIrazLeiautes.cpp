@@ -1,11 +1,11 @@
 // The documentation screen: the layout choice and the preview or printing of its pages.
 #include "export/U_ExpotarEtiquetasVezIrazLeiautes.h"
 
-#include <QButtonGroup>
 #include <QLabel>
 #include <QRadioButton>
 
 #include "export/LayoutDocuments.h"
+#include "export/LayoutRadioButtons.h"
 
 TF_ExpotarEtiquetasVezIrazLeiautes::TF_ExpotarEtiquetasVezIrazLeiautes(QWidget* owner)
     : TF_Print_Form5(owner),
@@ -22,19 +22,11 @@ TF_ExpotarEtiquetasVezIrazLeiautes::TF_ExpotarEtiquetasVezIrazLeiautes(QWidget* 
     LBL_Leiaute = new QLabel(QStringLiteral("Leiautes"), area);
     LBL_Leiaute->setObjectName(QStringLiteral("LBL_Leiaute"));
     LBL_Leiaute->setGeometry(16, 12, 120, 16);
-    RB_LeiauteTorvanel = new QRadioButton(QStringLiteral("Torvanel ERP"), area);
-    RB_Leiaute203 = new QRadioButton(QString::fromUtf8("203 Posições"), area);
-    RB_Leiaute127 = new QRadioButton(QString::fromUtf8("127 Posições"), area);
-    auto* group = new QButtonGroup(this);
-    int x = 16;
-    for (const auto& [button, name] :
-         {std::pair{RB_LeiauteTorvanel, "RB_LeiauteTorvanel"},
-          std::pair{RB_Leiaute203, "RB_Leiaute203"}, std::pair{RB_Leiaute127, "RB_Leiaute127"}}) {
-        button->setObjectName(QString::fromUtf8(name));
-        button->setGeometry(x, 34, 110, 20);
-        group->addButton(button);
-        x += 112;
-    }
+    const exporter::LayoutRadioButtons layouts =
+        exporter::MakeLayoutRadioButtons(area, 16, 34, 110, 112);
+    RB_LeiauteTorvanel = layouts.torvanel;
+    RB_Leiaute203 = layouts.p203;
+    RB_Leiaute127 = layouts.p127;
     RB_Leiaute203->setChecked(true);
     SetClientSize(352, 72);
 
