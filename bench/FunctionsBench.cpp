@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "oracle/functions/Functions.h"
-#include "oracle/session/Nls.h"
+#include "oracle/runtime/functions/Functions.h"
+#include "oracle/runtime/session/Nls.h"
 
 namespace {
 

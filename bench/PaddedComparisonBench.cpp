@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "oracle/ColumnTypes.h"
 #include "oracle/Translator.h"
-#include "oracle/functions/Functions.h"
+#include "oracle/base/ColumnTypes.h"
+#include "oracle/runtime/functions/Functions.h"
 
 namespace {
 

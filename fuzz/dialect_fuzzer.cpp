@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "oracle/DialectError.h"
 #include "oracle/Translator.h"
+#include "oracle/base/DialectError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view sql(reinterpret_cast<const char*>(data), size);

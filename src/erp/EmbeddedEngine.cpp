@@ -8,7 +8,7 @@
 #include "erp/Routines.h"
 #include "erp/Schema.h"
 #include "erp/Session.h"
-#include "oracle/functions/Functions.h"
+#include "oracle/runtime/functions/Functions.h"
 
 namespace erp {
 namespace {

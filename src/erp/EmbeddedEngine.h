@@ -6,7 +6,7 @@
 #include <string>
 
 #include "database/engines/sqlite/SqliteEngine.h"
-#include "oracle/ColumnTypes.h"
+#include "oracle/base/ColumnTypes.h"
 
 namespace erp {
 

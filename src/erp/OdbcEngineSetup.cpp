@@ -7,7 +7,7 @@
 #include "database/engines/odbc/OdbcSession.h"
 #include "erp/EmbeddedEngine.h"
 #include "erp/Session.h"
-#include "oracle/session/SessionTable.h"
+#include "oracle/runtime/session/SessionTable.h"
 
 namespace erp {
 

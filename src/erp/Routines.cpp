@@ -5,7 +5,7 @@
 #include <string>
 
 #include "erp/routines/Routine.h"
-#include "oracle/RoutineName.h"
+#include "oracle/base/RoutineName.h"
 
 namespace erp {
 namespace {

@@ -1,7 +1,7 @@
 // Session values under names of their own in the oracle session table.
 #include "erp/Session.h"
 
-#include "oracle/session/SessionTable.h"
+#include "oracle/runtime/session/SessionTable.h"
 #include "text/AsciiCase.h"
 
 namespace erp {

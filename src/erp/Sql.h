@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "oracle/SqliteStatement.h"
+#include "oracle/base/SqliteStatement.h"
 
 namespace erp {
 

@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "erp/Routines.h"
-#include "oracle/functions/Functions.h"
+#include "oracle/runtime/functions/Functions.h"
 
 extern "C" __attribute__((visibility("default"))) int sqlite3_extension_init(
     sqlite3* db, char** error, const sqlite3_api_routines* /*api: the process has one SQLite*/) {

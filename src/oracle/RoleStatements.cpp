@@ -1,7 +1,7 @@
 // Recognising the statements that enable a role, by their tokens.
 #include "oracle/RoleStatements.h"
 
-#include "oracle/DialectError.h"
+#include "oracle/base/DialectError.h"
 #include "oracle/lexer/Lexer.h"
 
 namespace oracle {

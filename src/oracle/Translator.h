@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "oracle/ColumnTypes.h"
+#include "oracle/base/ColumnTypes.h"
 
 namespace oracle {
 

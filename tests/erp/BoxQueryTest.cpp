@@ -12,8 +12,8 @@
 #include "erp/Session.h"
 #include "erp/demo/NamedCases.h"
 #include "oracle/Translator.h"
-#include "oracle/functions/Functions.h"
 #include "oracle/lexer/Lexer.h"
+#include "oracle/runtime/functions/Functions.h"
 
 namespace {
 

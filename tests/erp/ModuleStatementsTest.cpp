@@ -11,8 +11,8 @@
 #include "erp/EmbeddedEngine.h"
 #include "erp/Session.h"
 #include "oracle/Translator.h"
-#include "oracle/functions/Functions.h"
 #include "oracle/lexer/Lexer.h"
+#include "oracle/runtime/functions/Functions.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "ErpConnection.h"
 #include "TempDirectory.h"
 #include "erp/Session.h"
-#include "oracle/session/Nls.h"
+#include "oracle/runtime/session/Nls.h"
 
 namespace {
 

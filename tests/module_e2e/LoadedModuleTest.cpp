@@ -38,7 +38,7 @@
 #include "erp/demo/DemoDatabase.h"
 #include "framework/dialogs/QtDialogService.h"
 #include "framework/support/ScreenFixture.h"
-#include "oracle/functions/LocalClock.h"
+#include "oracle/runtime/calendar/LocalClock.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "erp/EmbeddedEngine.h"
 #include "erp/Session.h"
 #include "oracle/Translator.h"
-#include "oracle/session/Nls.h"
+#include "oracle/runtime/session/Nls.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "oracle/functions/DateTime.h"
+#include "oracle/runtime/calendar/DateTime.h"
 
 namespace db {
 namespace {

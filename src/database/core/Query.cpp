@@ -5,7 +5,7 @@
 #include "database/core/Database.h"
 #include "database/core/DatabaseError.h"
 #include "database/core/Text.h"
-#include "oracle/DialectError.h"
+#include "oracle/base/DialectError.h"
 #include "oracle/lexer/Lexer.h"
 
 namespace db {

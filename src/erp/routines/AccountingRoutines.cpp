@@ -8,8 +8,8 @@
 
 #include "erp/Sql.h"
 #include "erp/routines/Routine.h"
-#include "oracle/functions/DateTime.h"
-#include "oracle/functions/LocalClock.h"
+#include "oracle/runtime/calendar/DateTime.h"
+#include "oracle/runtime/calendar/LocalClock.h"
 
 namespace erp::routines {
 namespace {

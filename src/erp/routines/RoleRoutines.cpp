@@ -10,7 +10,7 @@
 #include "erp/Session.h"
 #include "erp/Sql.h"
 #include "erp/routines/Routine.h"
-#include "oracle/DialectError.h"
+#include "oracle/base/DialectError.h"
 #include "oracle/parser/Parser.h"
 
 namespace erp::routines {

@@ -10,7 +10,7 @@
 #include "erp/Session.h"
 #include "erp/Sql.h"
 #include "erp/routines/Routine.h"
-#include "oracle/session/Nls.h"
+#include "oracle/runtime/session/Nls.h"
 
 namespace erp::routines {
 namespace {

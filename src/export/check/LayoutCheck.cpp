@@ -5,7 +5,7 @@
 #include <set>
 
 #include "database/core/Query.h"
-#include "oracle/functions/Decimal.h"
+#include "oracle/runtime/decimal/Decimal.h"
 #include "text/Utf8.h"
 
 namespace exporter {

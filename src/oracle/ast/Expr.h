@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "oracle/DialectError.h"
+#include "oracle/base/DialectError.h"
 
 namespace oracle::ast {
 

@@ -3,7 +3,7 @@
 // and DESC first, as Oracle does (SQLite's default is the opposite).
 #include "oracle/emitter/Emitter.h"
 
-#include "oracle/RoutineName.h"
+#include "oracle/base/RoutineName.h"
 #include "oracle/emitter/ExprWriter.h"
 #include "oracle/emitter/SqliteNames.h"
 #include "text/SqlQuoting.h"

@@ -4,11 +4,11 @@
 // differs from Oracle's (|| binds tighter there).
 #include <algorithm>
 
-#include "oracle/RoutineName.h"
+#include "oracle/base/RoutineName.h"
 #include "oracle/emitter/Emitter.h"
 #include "oracle/emitter/ExprWriter.h"
 #include "oracle/emitter/SqliteNames.h"
-#include "oracle/functions/BlankPadded.h"
+#include "oracle/runtime/functions/BlankPadded.h"
 #include "text/SqlQuoting.h"
 
 namespace oracle::emitter {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "oracle/DialectError.h"
+#include "oracle/base/DialectError.h"
 
 namespace oracle {
 

@@ -1,9 +1,9 @@
 // Expressions and conditions, by Oracle's precedence: OR, AND, NOT, comparisons and predicates,
 // + - ||, * /, unary signs, primaries.
 #include "oracle/ast/Query.h"
-#include "oracle/functions/Decimal.h"
-#include "oracle/functions/OracleError.h"
 #include "oracle/parser/ParserCore.h"
+#include "oracle/runtime/OracleError.h"
+#include "oracle/runtime/decimal/Decimal.h"
 
 namespace oracle::parser {
 

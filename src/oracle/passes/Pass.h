@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "oracle/ColumnTypes.h"
 #include "oracle/ast/Statement.h"
+#include "oracle/base/ColumnTypes.h"
 
 namespace oracle::passes {
 

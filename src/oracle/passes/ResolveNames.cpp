@@ -4,8 +4,8 @@
 #include <array>
 #include <utility>
 
-#include "oracle/RoutineName.h"
 #include "oracle/ast/Walk.h"
+#include "oracle/base/RoutineName.h"
 #include "oracle/passes/Pass.h"
 
 namespace oracle::passes {

@@ -2,8 +2,8 @@
 // inline views, as the schema-aware passes need it.
 #pragma once
 
-#include "oracle/ColumnTypes.h"
 #include "oracle/ast/Query.h"
+#include "oracle/base/ColumnTypes.h"
 
 namespace oracle::passes {
 

@@ -6,8 +6,8 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "oracle/functions/Functions.h"
-#include "oracle/functions/LocalClock.h"
+#include "oracle/runtime/calendar/LocalClock.h"
+#include "oracle/runtime/functions/Functions.h"
 
 namespace oracle::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "oracle/functions/DateTime.h"
-#include "oracle/session/Nls.h"
+#include "oracle/runtime/calendar/DateTime.h"
+#include "oracle/runtime/session/Nls.h"
 
 namespace oracle::testing {
 

@@ -3,9 +3,9 @@
 // result; the section of the SQL Language Reference it follows is named above it.
 #include <gtest/gtest.h>
 
-#include "oracle/ColumnTypes.h"
 #include "oracle/Translator.h"
-#include "oracle/functions/BlankPadded.h"
+#include "oracle/base/ColumnTypes.h"
+#include "oracle/runtime/functions/BlankPadded.h"
 #include "support/OracleConnection.h"
 
 namespace oracle::testing {

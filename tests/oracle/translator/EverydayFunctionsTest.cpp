@@ -4,9 +4,9 @@
 // day count here.
 #include <gtest/gtest.h>
 
-#include "oracle/DialectError.h"
 #include "oracle/Translator.h"
-#include "oracle/session/Nls.h"
+#include "oracle/base/DialectError.h"
+#include "oracle/runtime/session/Nls.h"
 #include "support/OracleConnection.h"
 
 namespace oracle::testing {

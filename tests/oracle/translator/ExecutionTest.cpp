@@ -5,8 +5,8 @@
 #include <sqlite3.h>
 
 #include "oracle/Translator.h"
-#include "oracle/functions/Functions.h"
-#include "oracle/session/Nls.h"
+#include "oracle/runtime/functions/Functions.h"
+#include "oracle/runtime/session/Nls.h"
 #include "support/SqlText.h"
 
 namespace oracle {

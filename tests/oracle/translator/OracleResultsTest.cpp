@@ -4,8 +4,8 @@
 // concatenations, q-quoted literals, CHR and the NLS functions).
 #include <gtest/gtest.h>
 
-#include "oracle/DialectError.h"
 #include "oracle/Translator.h"
+#include "oracle/base/DialectError.h"
 #include "support/OracleConnection.h"
 
 namespace oracle::testing {

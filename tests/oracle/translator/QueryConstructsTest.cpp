@@ -4,8 +4,8 @@
 // the top-N and pagination forms over sorted inline views. Each table names its section.
 #include <gtest/gtest.h>
 
-#include "oracle/DialectError.h"
 #include "oracle/Translator.h"
+#include "oracle/base/DialectError.h"
 #include "support/OracleConnection.h"
 
 namespace oracle::testing {

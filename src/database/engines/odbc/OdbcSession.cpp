@@ -15,8 +15,8 @@
 #include "database/engines/odbc/OdbcStatement.h"
 #include "database/engines/sqlite/SqliteMessages.h"
 #include "files/FilesInUse.h"
-#include "oracle/DialectError.h"
 #include "oracle/RoleStatements.h"
+#include "oracle/base/DialectError.h"
 
 namespace db {
 namespace {

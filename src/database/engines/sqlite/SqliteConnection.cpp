@@ -10,7 +10,7 @@
 #include "database/engines/sqlite/SqliteMessages.h"
 #include "database/engines/sqlite/SqliteStatement.h"
 #include "files/FilesInUse.h"
-#include "oracle/DialectError.h"
+#include "oracle/base/DialectError.h"
 
 namespace db {
 

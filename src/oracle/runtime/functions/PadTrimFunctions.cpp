@@ -1,0 +1,117 @@
+// LPAD, RPAD, TRIM, LTRIM and RTRIM with Oracle's rules: lengths in characters, numbers converted
+// to text the Oracle way (LPAD(5, 3, 0) is '005'), NULL for an empty result or a NULL or empty
+// pad or trim set.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "oracle/runtime/OracleError.h"
+#include "oracle/runtime/functions/Registry.h"
+#include "text/Utf8.h"
+
+namespace oracle {
+namespace {
+
+// Oracle's VARCHAR2 limit in SQL; LPAD and RPAD return at most this many characters, which also
+// keeps a huge length argument from exhausting memory.
+constexpr long long kLongestText = 4000;
+
+// LPAD/RPAD(s, n [, pad]): s filled with repetitions of pad up to n characters, or cut to its
+// first n characters.
+template <bool PadLeft>
+void Pad(FunctionCall& call) {
+    if (call.AnyNull()) {
+        call.ReturnNull();
+        return;
+    }
+    const long long width = std::min(call.WholeNumber(1), kLongestText);
+    if (width < 1) {
+        call.ReturnNull();
+        return;
+    }
+    const std::string text = call.Text(0);
+    const auto target = static_cast<std::size_t>(width);
+    const std::size_t length = text::CharacterCount(text);
+    if (length >= target) {
+        call.ReturnText(std::string_view(text).substr(0, text::CharacterOffset(text, target)));
+        return;
+    }
+    const std::string padText = call.ArgCount() == 3 ? call.Text(2) : std::string(" ");
+    const auto pad = text::Characters(padText);
+    std::string fill;
+    for (std::size_t i = 0; i < target - length; ++i) {
+        fill += pad[i % pad.size()];
+    }
+    call.ReturnText(PadLeft ? fill + text : text + fill);
+}
+
+bool InSet(const std::vector<std::string_view>& set, std::string_view ch) {
+    return std::find(set.begin(), set.end(), ch) != set.end();
+}
+
+// Removes the characters of `set` from the chosen ends of `text`.
+std::string_view Stripped(std::string_view text, const std::vector<std::string_view>& set,
+                          bool leading, bool trailing) {
+    auto chars = text::Characters(text);
+    std::size_t first = 0;
+    std::size_t last = chars.size();
+    while (leading && first < last && InSet(set, chars[first])) {
+        ++first;
+    }
+    while (trailing && last > first && InSet(set, chars[last - 1])) {
+        --last;
+    }
+    if (first == last) {
+        return {};
+    }
+    const auto begin = static_cast<std::size_t>(chars[first].data() - text.data());
+    const auto end =
+        static_cast<std::size_t>(chars[last - 1].data() - text.data()) + chars[last - 1].size();
+    return text.substr(begin, end - begin);
+}
+
+// TRIM(s), and TRIM(s, c, side) for TRIM(LEADING | TRAILING | BOTH c FROM s), side 'L', 'T' or
+// 'B': the character c (one character, ORA-30001 otherwise) off one end or both.
+void Trim(FunctionCall& call) {
+    if (call.AnyNull()) {
+        call.ReturnNull();
+        return;
+    }
+    const std::string text = call.Text(0);
+    const std::string character = call.ArgCount() == 3 ? call.Text(1) : std::string(" ");
+    const std::string_view side = call.ArgCount() == 3 ? call.RawText(2) : "B";
+    const auto set = text::Characters(character);
+    if (set.size() != 1) {
+        throw OracleError("ORA-30001: trim set should have only one character");
+    }
+    call.ReturnText(Stripped(text, set, side != "T", side != "L"));
+}
+
+// LTRIM/RTRIM(s [, set]): the characters of set (default a blank) off one end.
+template <bool Leading>
+void TrimEnd(FunctionCall& call) {
+    if (call.AnyNull()) {
+        call.ReturnNull();
+        return;
+    }
+    const std::string text = call.Text(0);
+    const std::string setText = call.ArgCount() == 2 ? call.Text(1) : std::string(" ");
+    call.ReturnText(Stripped(text, text::Characters(setText), Leading, !Leading));
+}
+
+constexpr std::array kFunctions = {
+    FunctionSpec{"ora_lpad", 2, 3, Invoke<Pad<true>>},
+    FunctionSpec{"ora_rpad", 2, 3, Invoke<Pad<false>>},
+    FunctionSpec{"ora_trim", 1, 3, Invoke<Trim>},
+    FunctionSpec{"ora_ltrim", 1, 2, Invoke<TrimEnd<true>>},
+    FunctionSpec{"ora_rtrim", 1, 2, Invoke<TrimEnd<false>>},
+};
+
+}  // namespace
+
+std::span<const FunctionSpec> PadTrimFunctions() {
+    return kFunctions;
+}
+
+}  // namespace oracle
