@@ -16,9 +16,14 @@ namespace {
 using ast::Expr;
 using ast::ExprKind;
 
+// The same value written the same way. A negation, DISTINCT or an OVER clause makes another
+// value of the same words (COUNT(x) is not COUNT(DISTINCT x)); windows and subqueries are never
+// taken for the same, which costs at most a hidden column computing the key again.
 bool SameExpr(const Expr& a, const Expr& b) {
     if (a.kind != b.kind || a.names != b.names || a.text != b.text ||
-        a.args.size() != b.args.size() || a.query || b.query) {
+        a.args.size() != b.args.size() || a.query || b.query || a.window || b.window ||
+        a.negated != b.negated || a.distinct != b.distinct || a.bindIndex != b.bindIndex ||
+        a.outerJoin != b.outerJoin || a.caseOperand != b.caseOperand || a.caseElse != b.caseElse) {
         return false;
     }
     for (std::size_t k = 0; k < a.args.size(); ++k) {
