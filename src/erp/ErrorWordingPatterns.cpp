@@ -33,6 +33,9 @@ constexpr std::string_view kRolePassword =
 constexpr std::string_view kNoObject =
     "Tabela ou visão inexistente, ou sem permissão de acesso. Verifique a instalação do sistema.";
 constexpr std::string_view kInvalidNumber = "Valor numérico inválido.";
+constexpr std::string_view kNumericOverflow =
+    "O resultado do cálculo excede o maior valor numérico permitido.";
+constexpr std::string_view kDivisionByZero = "Divisão por zero no cálculo.";
 constexpr std::string_view kInvalidValue = "Valor inválido para o campo.";
 constexpr std::string_view kInvalidDate = "Data inválida. Informe a data no formato dd/mm/aaaa.";
 constexpr std::string_view kLocked =
@@ -73,6 +76,8 @@ constexpr PatternRow kPatterns[] = {
     {60, "ORA-20", "{TEXTO}"},
     {70, "ORA-01722", kInvalidNumber},
     {71, "ORA-06502", kInvalidValue},
+    {74, "ORA-01426", kNumericOverflow},
+    {75, "ORA-01476", kDivisionByZero},
     {72, "datatype mismatch", kInvalidValue},
     {73, "tipo de dado incompatível", kInvalidValue},
     {80, "ORA-01843", kInvalidDate},
