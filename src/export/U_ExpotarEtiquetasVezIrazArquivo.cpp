@@ -5,6 +5,7 @@
 
 #include "export/U_ExpotarEtiquetasVezIraz.h"
 #include "export/job/ExportJob.h"
+#include "export/job/ProposedFileName.h"
 #include "export/job/WriteAndCheck.h"
 #include "files/AtomicFile.h"
 #include "framework/dialogs/DialogService.h"
@@ -44,7 +45,7 @@ void TF_ExpotarEtiquetasVezIraz::SpeedButton2Click() {
     framework::SaveFileRequest request;
     // The folder the ERP proposed was the root of drive C:; here it is the user's home.
     request.initialDir = QDir::homePath().toStdString();
-    request.fileName = MainTable.FieldByName("NOME_ARQUIVO").AsString() + ".TXT";
+    request.fileName = exporter::ProposedFileName(MainTable, false);
     request.filter = kFilter;
     request.defaultExt = "TXT";
     if (!framework::AskYesNo("Deseja gerar o Arquivo de Etiquetas?")) {

@@ -11,6 +11,7 @@
 #include "SmallDemoDatabase.h"
 #include "erp/Session.h"
 #include "erp/demo/NamedCases.h"
+#include "export/query/CountStatement.h"
 #include "oracle/Translator.h"
 #include "oracle/lexer/Lexer.h"
 #include "oracle/runtime/functions/Functions.h"
@@ -40,7 +41,12 @@ class ErpBoxQuery : public ::testing::Test {
     // document's key and a company code (0: all the user may see).
     std::vector<Row> Boxes(const std::string& tipo, std::int64_t key, double company = 0,
                            const std::string& name = "MainTable") {
-        const std::string text = BoxQueryText(name);
+        return Rows(BoxQueryText(name), tipo, key, company);
+    }
+
+    // Rows of any statement with a box query's binds.
+    std::vector<Row> Rows(const std::string& text, const std::string& tipo, std::int64_t key,
+                          double company) {
         const oracle::Translation translation = oracle::Translate(text);
         const std::map<std::string, double> numbers = {
             {"CODIGO_EMPRESA", company},
@@ -165,6 +171,32 @@ TEST_F(ErpBoxQuery, PlanSeeksFromTheDocumentDownToTheBoxes) {
         EXPECT_EQ(details.find("SCAN " + std::string(alias) + "\n"), std::string::npos)
             << alias << "\n"
             << details;
+    }
+}
+
+// The count that the export's progress and the worksheet's limit read is the number of rows the
+// box query gives, though it computes none of the columns: a box of two quarters twice, a box
+// once per invoice of its order, nothing for what the user may not see.
+TEST_F(ErpBoxQuery, CountingOverTheJoinsGivesTheRowsOfTheQuery) {
+    erp::SetSessionUser(session.get(), "VELQA_DEMO");  // companies 1 and 3
+    const struct {
+        const char* tipo;
+        std::int64_t key;
+        double company;
+    } documents[] = {
+        {"R", cases::kLargeManifest, 1},        {"R", cases::kTwoInvoiceManifest, 1},
+        {"R", cases::kSpecialBoxesManifest, 0}, {"N", cases::kSpecialBoxesInvoice, 1},
+        {"R", cases::kOtherCompanyManifest, 0}, {"R", 999999, 1},
+    };
+    for (const char* query : {"MainTable", "Q_127"}) {
+        const std::string count = exporter::CountStatement(BoxQueryText(query));
+        for (const auto& d : documents) {
+            SCOPED_TRACE(std::string(query) + " " + d.tipo + std::to_string(d.key));
+            const auto counted = Rows(count, d.tipo, d.key, d.company);
+            ASSERT_EQ(counted.size(), 1u);
+            EXPECT_EQ(counted[0].begin()->second,
+                      std::to_string(Boxes(d.tipo, d.key, d.company, query).size()));
+        }
     }
 }
 

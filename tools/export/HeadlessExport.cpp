@@ -2,15 +2,15 @@
 // unit run, and what it did told on stderr (the --check findings on stdout) with its status.
 #include "HeadlessExport.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <stdexcept>
 
-#include "database/core/ParseNumber.h"
+#include "BatchExport.h"
+#include "Progress.h"
+#include "Targets.h"
 #include "database/library/U_Datamodule_Library.h"
 #include "erp/OdbcEngineSetup.h"
 #include "export/check/FindingText.h"
@@ -18,58 +18,6 @@
 #include "files/SystemErrorText.h"
 
 namespace {
-
-struct ExportError : std::runtime_error {
-    ExportError(int s, const std::string& message) : std::runtime_error(message), status(s) {}
-    int status;
-};
-
-// The progress counter on one line of stderr, rewritten in place; whatever follows it starts
-// on a line of its own. A stderr nobody reads any more is no reason to stop.
-class Progress {
-  public:
-    explicit Progress(std::ostream& err) : err_(err) {}
-    void Row(long long row, long long total) {
-        if (total < 1000) {
-            return;
-        }
-        const int percent = static_cast<int>(100 * row / total);
-        if (percent != shown_) {
-            shown_ = percent;
-            err_ << "\rvelqa-export: " << percent << "% (" << row << "/" << total << ")"
-                 << std::flush;
-        }
-    }
-    void End() {
-        if (shown_ >= 0) {
-            err_ << "\n";
-            shown_ = -1;
-        }
-    }
-
-  private:
-    std::ostream& err_;
-    int shown_ = -1;
-};
-
-// Without --force a target already there is refused before any database work. A name the
-// system cannot even look up (a link loop, a name too long) is a target that cannot be written.
-// Whether the target is a file in use (the database above all) is the files layer's rule, at
-// the moment the file is created.
-void CheckTarget(const ExportOptions& o) {
-    struct stat st {};
-    if (stat(o.output.c_str(), &st) == 0) {
-        if (!o.force) {
-            throw ExportError(kExportCannotWrite, "O arquivo " + o.output +
-                                                      " já existe; use --force para substituí-lo.");
-        }
-        return;
-    }
-    if (errno != ENOENT) {
-        throw ExportError(kExportCannotWrite, "Não foi possível criar o arquivo " + o.output +
-                                                  ": " + files::SystemErrorText(errno));
-    }
-}
 
 // --check: the findings of every box, one line each, and no file.
 int CheckOnly(const exporter::ExportJob& job, const exporter::Document& document,
@@ -92,46 +40,10 @@ int CheckOnly(const exporter::ExportJob& job, const exporter::Document& document
     return checked.findings.empty() ? kExportOk : kExportFieldsOutOfLayout;
 }
 
-// The ODBC data source named on the command line, else the database file through the engine the
-// environment names.
-std::shared_ptr<db::Engine> ExportEngine(const ExportOptions& o) {
-    if (o.odbc.empty()) {
-        return erp::MakeDatabaseFileEngine();
-    }
-    return std::make_shared<db::OdbcEngine>(
-        erp::OdbcEngineOptions([odbc = o.odbc](const db::ParameterList&) { return odbc; }));
-}
-
-exporter::DocumentRequest Request(const ExportOptions& o) {
-    exporter::DocumentRequest request;
-    request.company = o.empresa;
-    request.manifest = o.romaneio;
-    request.invoiceKey = o.sequencialNota;
-    request.series = o.serie;
-    if (o.nota) {
-        request.invoiceNumber = *db::ParseNumber<double>(*o.nota);
-    }
-    return request;
-}
-
-int Export(const ExportOptions& o, std::ostream& out, std::ostream& err, Progress& progress) {
-    std::error_code missing;
-    if (o.odbc.empty() && !std::filesystem::exists(o.database, missing)) {
-        throw ExportError(kExportBadArguments, "Banco de dados não encontrado: " + o.database);
-    }
-    if (!o.check) {
-        CheckTarget(o);
-    }
-    auto settings =
-        db::DeploymentSettings::Load(db::DeploymentSettings::ExecutableDir() + "/velqa.conf");
-    settings.database = o.database;
-    TDataModule_Library dataModule(ExportEngine(o), settings);
-
-    const exporter::ExportJob job;
-    const exporter::Document document = job.Resolve(Request(o));
-    if (o.check) {
-        return CheckOnly(job, document, o, out, err);
-    }
+// The one document of --output.
+int ExportOne(const exporter::ExportJob& job, const ExportOptions& o, std::ostream& err,
+              Progress& progress) {
+    const exporter::Document document = job.Resolve(o.documents.front());
     const auto written =
         job.Write(document, o.layout, o.spreadsheet, o.output,
                   o.force ? files::Existing::Replace : files::Existing::Refuse,
@@ -145,9 +57,40 @@ int Export(const ExportOptions& o, std::ostream& out, std::ostream& err, Progres
     return kExportOk;
 }
 
-int StatusOf(const exporter::ExportRefused& refusal) {
-    return refusal.reason == exporter::ExportRefused::Reason::NoBoxes ? kExportNoBoxes
-                                                                      : kExportUnknownDocument;
+// The ODBC data source named on the command line, else the database file through the engine the
+// environment names.
+std::shared_ptr<db::Engine> ExportEngine(const ExportOptions& o) {
+    if (o.odbc.empty()) {
+        return erp::MakeDatabaseFileEngine();
+    }
+    return std::make_shared<db::OdbcEngine>(
+        erp::OdbcEngineOptions([odbc = o.odbc](const db::ParameterList&) { return odbc; }));
+}
+
+// One connection, one role check, for every document of the run.
+int Export(const ExportOptions& o, std::ostream& out, std::ostream& err, Progress& progress) {
+    std::error_code missing;
+    if (o.odbc.empty() && !std::filesystem::exists(o.database, missing)) {
+        throw ExportError(kExportBadArguments, "Banco de dados não encontrado: " + o.database);
+    }
+    if (!o.folder.empty()) {
+        CheckFolder(o.folder);
+    } else if (!o.check) {
+        CheckTarget(o.output, o.force);
+    }
+    auto settings =
+        db::DeploymentSettings::Load(db::DeploymentSettings::ExecutableDir() + "/velqa.conf");
+    settings.database = o.database;
+    TDataModule_Library dataModule(ExportEngine(o), settings);
+
+    const exporter::ExportJob job;
+    if (!o.folder.empty()) {
+        return ExportBatch(job, o, err, progress);
+    }
+    if (o.check) {
+        return CheckOnly(job, job.Resolve(o.documents.front()), o, out, err);
+    }
+    return ExportOne(job, o, err, progress);
 }
 
 }  // namespace
@@ -158,20 +101,11 @@ int RunExport(const ExportOptions& options, std::ostream& err) {
 
 int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
     Progress progress(err);
-    const auto fail = [&](const std::exception& e, int status) {
-        progress.End();
-        err << "velqa-export: " << e.what() << "\n";
-        return status;
-    };
     try {
         return Export(options, out, err, progress);
-    } catch (const ExportError& e) {
-        return fail(e, e.status);
-    } catch (const exporter::ExportRefused& e) {
-        return fail(e, StatusOf(e));
-    } catch (const files::FileError& e) {
-        return fail(e, kExportCannotWrite);
     } catch (const std::exception& e) {
-        return fail(e, kExportFailed);
+        progress.End();
+        err << "velqa-export: " << e.what() << "\n";
+        return FailureStatus(e);
     }
 }

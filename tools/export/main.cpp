@@ -1,4 +1,4 @@
-// velqa-export: writes the shipped boxes of one manifest or invoice in one layout.
+// velqa-export: writes the shipped boxes of manifests and invoices in one layout.
 #include <iostream>
 
 #include "HeadlessExport.h"
@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
     } catch (const std::invalid_argument& e) {
         std::cerr << "velqa-export: " << e.what() << "\n" << kExportUsage;
         return kExportBadArguments;
+    }
+    if (options.help) {
+        std::cout << kExportUsage << kExportHelp;
+        return kExportOk;
     }
     return RunExport(options, std::cerr);
 }

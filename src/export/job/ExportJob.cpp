@@ -1,10 +1,12 @@
 // Naming the document, then reading its boxes once: the box query opened forward-only, its rows
-// counted by a second statement for the progress and the worksheet's limit.
+// counted beforehand over the statement's joins alone, for the progress and the worksheet's limit.
 #include "export/job/ExportJob.h"
 
 #include "database/core/Query.h"
+#include "export/job/ProposedFileName.h"
 #include "export/job/WriteAndCheck.h"
 #include "export/query/BoxQueries.h"
+#include "export/query/CountStatement.h"
 #include "framework/dialogs/Progress.h"
 #include "reports/spreadsheet/SheetRows.h"
 #include "reports/spreadsheet/SpreadsheetWriter.h"
@@ -44,11 +46,10 @@ class BoxRows {
         }
     }
     db::Query& Rows() { return rows_; }
-    // The number of rows, counted by the same statement with the same values.
+    // The number of rows, counted over the statement's joins with the same values.
     long long Count(const std::string& database, const Document& document) const {
         db::Query q(database);
-        // The line break keeps a comment on the statement's last line from hiding the parenthesis.
-        q.SQL().SetText("SELECT COUNT(*) FROM (" + sql_ + "\n)");
+        q.SQL().SetText(CountStatement(sql_));
         BindBoxQuery(q, document);
         q.Open();
         return q.Fields(0).AsInteger();
@@ -67,14 +68,27 @@ std::string BoxQuerySql(Layout layout) {
 
 ExportJob::ExportJob(std::string database) : database_(database), documents_(database) {}
 
+void ExportJob::CheckCompany(double company) const {
+    if (company != 0 && !documents_.CompanyPermitted(company)) {
+        throw ExportRefused(ExportRefused::Reason::UnknownDocument,
+                            "Empresa " + std::to_string(static_cast<long long>(company)) +
+                                ": o usuário não tem permissão para ela.");
+    }
+}
+
+std::vector<double> ExportJob::ManifestsIssuedBetween(double company, const Period& period) const {
+    CheckCompany(company);
+    InvoiceCriteria criteria;
+    criteria.company = {company, CompanyMatch::ZeroMeansEvery};
+    criteria.issuedBetween = period;
+    return documents_.ManifestsOfInvoices(criteria);
+}
+
 Document ExportJob::Resolve(const DocumentRequest& request) const {
     const auto refuse = [](const std::string& message) {
         return ExportRefused(ExportRefused::Reason::UnknownDocument, message);
     };
-    if (request.company != 0 && !documents_.CompanyPermitted(request.company)) {
-        throw refuse("Empresa " + std::to_string(static_cast<long long>(request.company)) +
-                     ": o usuário não tem permissão para ela.");
-    }
+    CheckCompany(request.company);
     const CompanyScope company{request.company, CompanyMatch::ZeroMeansEvery};
     if (request.manifest) {
         if (!documents_.Manifest(*request.manifest, company)) {
@@ -101,6 +115,12 @@ Document ExportJob::Resolve(const DocumentRequest& request) const {
                      "); escolha com --serie ou --sequencial-nota.");
     }
     return {Document::Type::Invoice, request.company, matches.open.front().ToDouble()};
+}
+
+std::string ExportJob::ProposedFileName(const Document& document, bool spreadsheet) const {
+    // MainTable names the file in every layout, as on the screen; its first row is all it reads.
+    BoxRows boxes(database_, document, Layout::Torvanel);
+    return exporter::ProposedFileName(boxes.Rows(), spreadsheet);
 }
 
 CheckedRows ExportJob::Check(const Document& document, Layout layout) const {

@@ -60,8 +60,17 @@ class ExportJob {
   public:
     explicit ExportJob(std::string database = "Data_Base");
 
+    // Throws ExportRefused(UnknownDocument) for a company the user may not see (0 passes).
+    void CheckCompany(double company) const;
+    // The manifests of the company (0: of every company the user may see) whose invoices were
+    // issued within the period, in key order (Documents::ManifestsOfInvoices); throws as
+    // CheckCompany.
+    std::vector<double> ManifestsIssuedBetween(double company, const Period& period) const;
     // The document the request names; throws ExportRefused(UnknownDocument) with the reason.
     Document Resolve(const DocumentRequest& request) const;
+    // The name the export screen proposes for the document's file (ProposedFileName of its
+    // first box); throws ExportRefused(NoBoxes).
+    std::string ProposedFileName(const Document& document, bool spreadsheet) const;
     // The layout check of every box, no file written; throws ExportRefused(NoBoxes).
     CheckedRows Check(const Document& document, Layout layout) const;
     // Writes the boxes to `target` in `layout`, or with `spreadsheet` the box query's rows as a

@@ -28,6 +28,40 @@ std::string PeriodClause(const std::string& keyword, const std::optional<Period>
     return "\n" + keyword + "'" + text(period->first) + "' AND '" + text(period->last) + "'";
 }
 
+// The invoices the criteria name: the conditions after the statement's FROM, and their values.
+void AddInvoiceConditions(db::Query& q, const InvoiceCriteria& c) {
+    q.SQL().Add(" WHERE " + CompanyCondition("N.CODIGO_EMPRESA", c.company.match));
+    if (c.key) {
+        q.SQL().Add("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
+    }
+    if (c.number) {
+        q.SQL().Add("   AND N.NOTA_SAIDA = :NOTA_SAIDA");
+    }
+    if (c.series) {
+        q.SQL().Add("   AND N.SERIE = :SERIE");
+    }
+    if (c.issuedBetween) {
+        q.SQL().Add("   AND N.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL");
+    }
+}
+
+void BindInvoiceConditions(db::Query& q, const InvoiceCriteria& c) {
+    q.ParamByName("CODIGO_EMPRESA").SetAsFloat(c.company.code);
+    if (c.key) {
+        q.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(*c.key);
+    }
+    if (c.number) {
+        q.ParamByName("NOTA_SAIDA").SetAsFloat(*c.number);
+    }
+    if (c.series) {
+        q.ParamByName("SERIE").SetAsString(*c.series);
+    }
+    if (c.issuedBetween) {
+        q.ParamByName("DATA_INICIAL").SetAsDateTime(c.issuedBetween->first);
+        q.ParamByName("DATA_FINAL").SetAsDateTime(c.issuedBetween->last);
+    }
+}
+
 }  // namespace
 
 Documents::Documents(std::string database) : database_(std::move(database)) {}
@@ -63,34 +97,9 @@ InvoiceMatches Documents::Invoices(const InvoiceCriteria& c) const {
     q.SQL().Add(std::string("SELECT N.SEQUENCIAL_NOTA_SAIDA, CASE WHEN ") + kInvoiceNotCancelled +
                 " THEN 0 ELSE 1 END CANCELADA");
     q.SQL().Add("  FROM VELQA_MAT.NOTA_SAIDA N");
-    q.SQL().Add(" WHERE " + CompanyCondition("N.CODIGO_EMPRESA", c.company.match));
-    if (c.key) {
-        q.SQL().Add("   AND N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA");
-    }
-    if (c.number) {
-        q.SQL().Add("   AND N.NOTA_SAIDA = :NOTA_SAIDA");
-    }
-    if (c.series) {
-        q.SQL().Add("   AND N.SERIE = :SERIE");
-    }
-    if (c.issuedBetween) {
-        q.SQL().Add("   AND N.DATA_EMISSAO BETWEEN :DATA_INICIAL AND :DATA_FINAL");
-    }
+    AddInvoiceConditions(q, c);
     q.SQL().Add(" ORDER BY N.SEQUENCIAL_NOTA_SAIDA");
-    q.ParamByName("CODIGO_EMPRESA").SetAsFloat(c.company.code);
-    if (c.key) {
-        q.ParamByName("SEQUENCIAL_NOTA_SAIDA").SetAsFloat(*c.key);
-    }
-    if (c.number) {
-        q.ParamByName("NOTA_SAIDA").SetAsFloat(*c.number);
-    }
-    if (c.series) {
-        q.ParamByName("SERIE").SetAsString(*c.series);
-    }
-    if (c.issuedBetween) {
-        q.ParamByName("DATA_INICIAL").SetAsDateTime(c.issuedBetween->first);
-        q.ParamByName("DATA_FINAL").SetAsDateTime(c.issuedBetween->last);
-    }
+    BindInvoiceConditions(q, c);
     q.Open();
     InvoiceMatches matches;
     for (; !q.Eof(); q.Next()) {
@@ -101,6 +110,24 @@ InvoiceMatches Documents::Invoices(const InvoiceCriteria& c) const {
         }
     }
     return matches;
+}
+
+std::vector<double> Documents::ManifestsOfInvoices(const InvoiceCriteria& c) const {
+    db::Query q(database_);
+    q.SQL().Add("SELECT DISTINCT N.SEQUENCIAL_ROMANEIO");
+    q.SQL().Add("  FROM VELQA_MAT.NOTA_SAIDA N");
+    AddInvoiceConditions(q, c);
+    q.SQL().Add(std::string("   AND ") + kInvoiceNotCancelled);
+    q.SQL().Add("   AND N.SEQUENCIAL_ROMANEIO IS NOT NULL");
+    q.SQL().Add("   AND (SELECT VELQA.PERMISSAO_EMPRESA(N.CODIGO_EMPRESA) FROM DUAL) = 1");
+    q.SQL().Add(" ORDER BY N.SEQUENCIAL_ROMANEIO");
+    BindInvoiceConditions(q, c);
+    q.Open();
+    std::vector<double> manifests;
+    for (; !q.Eof(); q.Next()) {
+        manifests.push_back(q.Fields(0).AsFloat());
+    }
+    return manifests;
 }
 
 std::string InvoiceListSql(int company, const std::optional<Period>& issued) {

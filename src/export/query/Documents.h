@@ -79,6 +79,11 @@ class Documents {
     // one invoice; nothing for any other.
     std::optional<std::string> Manifest(double manifest, const CompanyScope& company) const;
     InvoiceMatches Invoices(const InvoiceCriteria& criteria) const;
+    // The manifests, in key order, on which an invoice the criteria name travels: an invoice
+    // not cancelled, of a company the connection's user may see. With a period, these are the
+    // manifests whose invoices were issued within it, the dates read as the screen's invoice
+    // search by period reads them.
+    std::vector<double> ManifestsOfInvoices(const InvoiceCriteria& criteria) const;
 
   private:
     std::string database_;
