@@ -10,6 +10,7 @@
 #include <cctype>
 
 #include "database/core/DatabaseError.h"
+#include "database/engines/odbc/ColumnBlock.h"
 #include "database/engines/odbc/ConnectionString.h"
 #include "database/engines/odbc/OdbcDiagnostics.h"
 #include "database/engines/odbc/OdbcStatement.h"
@@ -130,6 +131,11 @@ void OdbcSession::Identify() {
     sqliteDriver_ = NamesSqlite(dbms_);
     translates_ = sqliteDriver_ && options_.sqliteDialect != nullptr;
     textCalls_ = sqliteDriver_ ? TextCalls::Utf8 : TextCalls::Wide;
+    SQLUINTEGER getData = 0;
+    const SQLUINTEGER needed = SQL_GD_BOUND | SQL_GD_ANY_COLUMN;
+    readsBoundAgain_ = OdbcSucceeded(SQLGetInfo(dbc_, SQL_GETDATA_EXTENSIONS, &getData,
+                                                sizeof getData, nullptr)) &&
+                       (getData & needed) == needed;
 }
 
 std::shared_ptr<const OdbcPlan> OdbcSession::Plan(const std::string& sql) {
@@ -209,6 +215,7 @@ void OdbcSession::Release(const OdbcPlan& plan, std::size_t index, SQLHSTMT stmt
     }
     SQLFreeStmt(stmt, SQL_CLOSE);
     SQLFreeStmt(stmt, SQL_RESET_PARAMS);
+    ColumnBlock::Unbind(stmt);
     statements_.Put(plan.statements[index].text, stmt);
 }
 

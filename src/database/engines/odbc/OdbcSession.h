@@ -47,6 +47,12 @@ class OdbcSession : public std::enable_shared_from_this<OdbcSession> {
     bool TranslatesToSqlite() const { return translates_; }
     // How text crosses the driver manager to this driver.
     TextCalls Text() const { return textCalls_; }
+    // Whether no value is longer than its column's declared size (a server's rule; SQLite keeps
+    // any text in any column).
+    bool DeclaredSizesHold() const { return !sqliteDriver_; }
+    // Whether the driver reads with SQLGetData a column that is bound (a text its buffer cut,
+    // from the start) and a column before a bound one.
+    bool ReadsBoundColumnsAgain() const { return readsBoundAgain_; }
     // How parameters are bound for this driver.
     BindRules Binds() const {
         return translates_     ? BindRules::SqliteDialect
@@ -81,6 +87,7 @@ class OdbcSession : public std::enable_shared_from_this<OdbcSession> {
     std::string driver_;
     bool sqliteDriver_ = false;
     bool translates_ = false;
+    bool readsBoundAgain_ = false;
     TextCalls textCalls_ = TextCalls::Wide;
     std::unordered_map<std::string, std::shared_ptr<const OdbcPlan>> plans_;
     StatementCache statements_;
