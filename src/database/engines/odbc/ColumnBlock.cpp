@@ -6,7 +6,6 @@
 namespace db {
 
 SQLRETURN ColumnBlock::Bind(SQLHSTMT stmt, const std::vector<CellBinding>& columns, SQLULEN rows) {
-    Unbind(stmt);
     fetched_ = 0;
     status_.assign(rows, SQL_ROW_NOROW);
     columns_.assign(columns.size(), {});

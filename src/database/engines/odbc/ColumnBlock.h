@@ -19,13 +19,15 @@ struct CellBinding {
 
 class ColumnBlock {
   public:
-    // Binds the columns of `stmt` for blocks of `rows` rows. Returns the driver's code: a failure
-    // leaves the statement's diagnostics to read.
+    // Binds the columns of `stmt` for blocks of `rows` rows; `stmt` has no other column bound
+    // (see Unbind). Returns the driver's code: a failure leaves the statement's diagnostics.
     SQLRETURN Bind(SQLHSTMT stmt, const std::vector<CellBinding>& columns, SQLULEN rows);
     // The next block; SQL_NO_DATA past the last row. A row the driver could not give (its status
     // SQL_ROW_ERROR, the block's code SQL_SUCCESS_WITH_INFO) makes it SQL_ERROR.
     SQLRETURN Fetch(SQLHSTMT stmt);
+    // The rows the last fetch gave, and the most a fetch gives.
     SQLULEN Rows() const { return fetched_; }
+    SQLULEN Capacity() const { return status_.size(); }
 
     bool Bound(int column) const { return columns_[Index(column)].binding.cType != 0; }
     SQLLEN Indicator(int column, SQLULEN row) const {
@@ -39,7 +41,8 @@ class ColumnBlock {
     bool Cut(int column, SQLULEN row) const;
 
     // Unbinds `stmt` and gives its block attributes their defaults, as a statement handle must be
-    // before it is used again without these buffers.
+    // before it is used again without these buffers. It also clears what the row descriptor's
+    // records were told (SQL_DESC_PRECISION, ...): call it before setting them.
     static void Unbind(SQLHSTMT stmt);
 
   private:

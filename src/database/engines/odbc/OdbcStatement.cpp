@@ -147,11 +147,11 @@ void OdbcStatement::Execute() {
 
 OdbcStatement::Reading OdbcStatement::ReadingOf(const ColumnDescription& column,
                                                 const std::string& declaredType) const {
-    const bool sqlite = session_->TranslatesToSqlite();
+    const OdbcDialect* dialect = session_->Dialect();
     const SQLSMALLINT type = column.type;
     if (IsDateType(declaredType) || type == SQL_TYPE_DATE || type == SQL_TYPE_TIMESTAMP ||
         type == SQL_DATE || type == SQL_TIMESTAMP) {
-        return sqlite ? Reading::DayCount : Reading::Timestamp;
+        return dialect && dialect->datesAsDayCounts ? Reading::DayCount : Reading::Timestamp;
     }
     Reading typed = Reading::Text;
     switch (type) {
@@ -174,7 +174,7 @@ OdbcStatement::Reading OdbcStatement::ReadingOf(const ColumnDescription& column,
         default:
             break;
     }
-    if (!sqlite) {
+    if (!dialect || !dialect->typesEachValue) {
         // A NUMBER declared with a scale of its own holds no more fraction than that: it comes
         // exact in the driver's decimal struct. Any other (a NUMBER without precision, every
         // expression's result) may be described with a scale that would cut its digits, and is
@@ -185,8 +185,8 @@ OdbcStatement::Reading OdbcStatement::ReadingOf(const ColumnDescription& column,
                    ? Reading::ExactDecimal
                    : typed;
     }
-    // SQLite types each value, and its driver guesses an expression's type from the first row:
-    // numbers are read as their text, each value as the number or text it is.
+    // The source types each value, and its driver may guess an expression's type from the first
+    // row: numbers are read as their text, each value as the number or text it is.
     return typed != Reading::Text || IsNumericType(declaredType) ? Reading::Decimal : Reading::Text;
 }
 
@@ -194,6 +194,7 @@ void OdbcStatement::Describe(SQLHSTMT stmt) {
     SQLSMALLINT count = 0;
     SQLNumResultCols(stmt, &count);
     narrow_ = session_->Text() == TextCalls::Utf8;
+    ColumnBlock::Unbind(stmt);  // what an earlier run bound, before the row descriptor is set
     std::vector<CellBinding> bindings;
     bool allFit = true;
     for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c) {
@@ -322,8 +323,15 @@ bool OdbcStatement::Next() {
     for (int c = 0; c < ColumnCount(); ++c) {
         auto& cell = read_[static_cast<std::size_t>(c)];
         cell.reset();
-        if (!block_.Bound(c) ||
-            (block_.Indicator(c, blockRow_) != SQL_NULL_DATA && block_.Cut(c, blockRow_))) {
+        const bool cut = block_.Bound(c) && block_.Indicator(c, blockRow_) != SQL_NULL_DATA &&
+                         block_.Cut(c, blockRow_);
+        if (cut && block_.Capacity() > 1) {
+            // Inside a block SQLGetData reads no row but the driver's own: rather no value than
+            // the beginning of one.
+            throw DatabaseError("A coluna " + columns_[static_cast<std::size_t>(c)].name +
+                                " trouxe um texto maior que o tamanho que o driver declarou");
+        }
+        if (cut || !block_.Bound(c)) {
             cell = Read(stmt, c);
         }
     }
@@ -456,13 +464,14 @@ Variant OdbcStatement::FromText(int column, std::string text) const {
         return Variant(std::move(text));
     }
     const auto value = NumberFromDriverText(text);
-    if (!value && !session_->TranslatesToSqlite()) {
+    const OdbcDialect* dialect = session_->Dialect();
+    if (!value && !(dialect && dialect->typesEachValue)) {
         // A NUMBER column of the server holds numbers only: text here would reach the screens
         // as a number field that is none.
         throw DatabaseError("A coluna " + columns_[static_cast<std::size_t>(column)].name +
                             " trouxe um número ilegível: \"" + text + "\"");
     }
-    // SQLite types each value: a text kept in a column of numeric type stays that text.
+    // A source that types each value keeps a text in a column of numeric type: it stays text.
     const Variant read = value ? *value : Variant(std::move(text));
     return reading == Reading::DayCount ? WholeSeconds(read) : read;
 }
