@@ -231,6 +231,7 @@ long ProductRun(const Document& d, const exporter::Layout* layout, const std::st
 
 struct Measure {
     double seconds = 0;
+    double cpuSeconds = 0;
     long peakKiB = 0;
     long rows = 0;
 };
@@ -299,9 +300,10 @@ int main() {
                     [&] { return ProductRun(d, &layout, embeddedFile); });
         std::printf(
             "%-22s rows %6ld  odbc %7.3f s %5ld MiB  embedded %7.3f s %5ld MiB  ratio "
-            "%.2f  same bytes: %s\n",
+            "%.2f (CPU %.2f)  same bytes: %s\n",
             name, odbc.rows, odbc.seconds, odbc.peakKiB / 1024, embedded.seconds,
             embedded.peakKiB / 1024, odbc.seconds / embedded.seconds,
+            odbc.cpuSeconds / embedded.cpuSeconds,
             Bytes(odbcFile) == Bytes(embeddedFile) ? "yes" : "NO");
     }
     return 0;

@@ -7,18 +7,20 @@
 #include "database/engines/odbc/OdbcSession.h"
 #include "erp/EmbeddedEngine.h"
 #include "erp/Session.h"
+#include "erp/SqliteOdbcDialect.h"
 #include "oracle/runtime/session/SessionTable.h"
 
 namespace erp {
 
 db::OdbcOptions OdbcEngineOptions(
     std::function<std::string(const db::ParameterList&)> connectionString) {
-    auto cache = std::make_shared<oracle::TranslationCache>(ColumnTypeOf);
     db::OdbcOptions options;
     options.connectionString = std::move(connectionString);
-    options.sqliteDialect = [cache](const std::string& sql) { return cache->Get(sql); };
+    options.dialectFor = [dialect = SqliteOdbcDialect()](const std::string& dbmsName) {
+        return NamesSqlite(dbmsName) ? dialect : nullptr;
+    };
     options.prepareConnection = [](db::OdbcSession& session, const db::ParameterList* own) {
-        if (own == nullptr || !session.TranslatesToSqlite()) {
+        if (own == nullptr || session.Dialect() == nullptr) {
             return;
         }
         session.ExecuteDirect(oracle::kCreateSessionTableSql, {});

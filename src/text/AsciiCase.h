@@ -10,5 +10,8 @@ namespace text {
 
 std::string AsciiUpper(std::string_view text);
 std::string AsciiLower(std::string_view text);
+// Whether `a` and `b` are the same text but for the case of ASCII letters: keys, field and
+// database names.
+bool AsciiEqualIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace text

@@ -12,6 +12,10 @@ namespace {
 TEST(TextHelpers, AsciiCaseChangesOnlyAsciiLetters) {
     EXPECT_EQ(text::AsciiUpper("velqa_user ção 9z"), "VELQA_USER çãO 9Z");
     EXPECT_EQ(text::AsciiLower("AÇOUGUE Z"), "aÇougue z");
+    EXPECT_TRUE(text::AsciiEqualIgnoringCase("Server Name", "SERVER nAME"));
+    EXPECT_FALSE(text::AsciiEqualIgnoringCase("ação", "AÇÃO"));
+    EXPECT_FALSE(text::AsciiEqualIgnoringCase("DSN", "DSN "));
+    EXPECT_FALSE(text::AsciiEqualIgnoringCase("[", "{"));  // a case shift that is not a letter's
 }
 
 TEST(TextHelpers, QuotesDoubleTheirOwnQuoteOnly) {

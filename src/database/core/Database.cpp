@@ -5,6 +5,7 @@
 
 #include "database/core/DatabaseError.h"
 #include "database/core/Query.h"
+#include "text/AsciiCase.h"
 
 namespace db {
 namespace {
@@ -18,7 +19,7 @@ std::vector<Database*>& Registry() {
 
 Database& FindDatabase(const std::string& name) {
     for (auto* d : Registry()) {
-        if (EqualsIgnoreCase(d->DatabaseName(), name)) {
+        if (text::AsciiEqualIgnoringCase(d->DatabaseName(), name)) {
             return *d;
         }
     }
@@ -28,7 +29,7 @@ Database& FindDatabase(const std::string& name) {
 Database::Database(std::string name, std::shared_ptr<Engine> engine)
     : name_(std::move(name)), engine_(std::move(engine)) {
     for (auto* d : Registry()) {
-        if (EqualsIgnoreCase(d->DatabaseName(), name_)) {
+        if (text::AsciiEqualIgnoringCase(d->DatabaseName(), name_)) {
             throw ComponentError("Duplicate database name '" + name_ + "'");
         }
     }

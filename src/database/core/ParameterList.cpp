@@ -2,6 +2,7 @@
 #include "database/core/ParameterList.h"
 
 #include "database/core/Text.h"
+#include "text/AsciiCase.h"
 
 namespace db {
 
@@ -14,7 +15,7 @@ ParameterList ParameterList::FromText(const std::string& text) {
 std::optional<std::string> ParameterList::Value(const std::string& name) const {
     for (const auto& line : lines_) {
         const std::size_t eq = line.find('=');
-        if (EqualsIgnoreCase(line.substr(0, eq), name)) {
+        if (text::AsciiEqualIgnoringCase(line.substr(0, eq), name)) {
             return eq == std::string::npos ? std::string() : line.substr(eq + 1);
         }
     }

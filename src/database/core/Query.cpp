@@ -7,6 +7,7 @@
 #include "database/core/Text.h"
 #include "oracle/base/DialectError.h"
 #include "oracle/lexer/Lexer.h"
+#include "text/AsciiCase.h"
 
 namespace db {
 
@@ -43,14 +44,14 @@ void Query::ParseParams() {
     for (const auto& name : occurrences_) {
         bool known = false;
         for (const auto& p : params) {
-            known = known || EqualsIgnoreCase(p->Name(), name);
+            known = known || text::AsciiEqualIgnoringCase(p->Name(), name);
         }
         if (known) {
             continue;
         }
         std::unique_ptr<Param> param;
         for (auto& old : params_) {
-            if (old && EqualsIgnoreCase(old->Name(), name)) {
+            if (old && text::AsciiEqualIgnoringCase(old->Name(), name)) {
                 param = std::move(old);
             }
         }
@@ -76,7 +77,7 @@ Param& Query::Params(int index) {
 Param& Query::ParamByName(const std::string& name) {
     ParseParams();
     for (auto& p : params_) {
-        if (EqualsIgnoreCase(p->Name(), name)) {
+        if (text::AsciiEqualIgnoringCase(p->Name(), name)) {
             return *p;
         }
     }
@@ -335,7 +336,7 @@ Field& Query::Fields(int index) {
 
 Field* Query::FindField(const std::string& name) {
     for (auto& f : fields_) {
-        if (EqualsIgnoreCase(f->FieldName(), name)) {
+        if (text::AsciiEqualIgnoringCase(f->FieldName(), name)) {
             return f.get();
         }
     }

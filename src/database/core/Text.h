@@ -8,7 +8,5 @@ namespace db {
 
 // Splits at LF, dropping a CR before it; a trailing line break adds no empty line.
 std::vector<std::string> SplitLines(const std::string& text);
-// Compares ASCII letters without regard to case.
-bool EqualsIgnoreCase(const std::string& a, const std::string& b);
 
 }  // namespace db

@@ -117,9 +117,9 @@ TEST_F(OdbcEngineTest, TypedBindsReachTheDatabase) {
     EXPECT_EQ(q.Fields(5).AsInteger(), 1);
 }
 
-// Through the driver manager and back, the bytes the embedded engine keeps: binds and reads as
-// UTF-16, a statement's own literal as the driver's UTF-8, and a value longer than a read piece
-// with a surrogate pair across the pieces' boundary (2,047 units a piece).
+// Through the driver manager and back, the bytes the embedded engine keeps: binds as UTF-16,
+// reads and a statement's own literal as the driver's UTF-8, and a value longer than the bound
+// buffer and than a read piece, with a character across the pieces' boundary.
 TEST_F(OdbcEngineTest, TextsTravelBothWaysByteForByte) {
     const std::string accents = "Frigorífico Açougue São João € 😀 𝄞";
     const std::string straddling = std::string(2046, 'a') + "😀" + std::string(3000, 'z') + "é";

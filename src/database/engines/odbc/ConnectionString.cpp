@@ -3,20 +3,11 @@
 
 #include <odbcinst.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "database/core/DatabaseError.h"
+#include "text/AsciiCase.h"
 
 namespace db {
 namespace {
-
-bool SameKey(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
-}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ') {
@@ -25,12 +16,6 @@ std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && text.back() == ' ') {
         text.remove_suffix(1);
     }
-    return text;
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -75,7 +60,7 @@ bool DriverReadsBraces(std::string_view connection) {
     }
     // A driver's name ("SQLite3") or its library; a name of odbcinst.ini also by its library.
     const std::string named = driver + " " + ProfileEntry(driver, "odbcinst.ini");
-    return Lower(named).find("sqlite") == std::string::npos;
+    return text::AsciiLower(named).find("sqlite") == std::string::npos;
 }
 
 std::optional<std::string> ConnectionAttribute(std::string_view connection, std::string_view key) {
@@ -106,7 +91,7 @@ std::optional<std::string> ConnectionAttribute(std::string_view connection, std:
             value = Trimmed(connection.substr(next, end - next));
             next = end;
         }
-        if (SameKey(name, key)) {
+        if (text::AsciiEqualIgnoringCase(name, key)) {
             return value;
         }
         at = next == std::string_view::npos ? connection.size() : next + 1;

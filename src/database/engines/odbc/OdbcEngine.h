@@ -1,7 +1,7 @@
 // The ODBC engine on unixODBC: the production path to Oracle. It opens connections of its own
 // from a connection string, or adopts a host's connected SQLHDBC, which it then never
-// disconnects or frees. Statements go to an Oracle server as written; to a SQLite data source
-// (the test path, Debian's SQLite ODBC driver) through the Oracle dialect's translation.
+// disconnects or frees. Statements go to an Oracle server as written; to a data source its
+// options give a dialect for, as that dialect translates them.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "database/core/Engine.h"
-#include "oracle/Translator.h"
+#include "database/engines/odbc/OdbcDialect.h"
 
 namespace db {
 
@@ -19,9 +19,9 @@ struct OdbcOptions {
     // The connection string of a connection of the engine's own, from the component's parameter
     // list. USER NAME and PASSWORD of that list are added as UID and PWD when not empty.
     std::function<std::string(const ParameterList&)> connectionString;
-    // Translates a statement for a data source whose DBMS is SQLite; its DATE columns then hold
-    // day counts, read as numbers. Without it such a source gets the text as written too.
-    std::function<std::shared_ptr<const oracle::Translation>(const std::string&)> sqliteDialect;
+    // The dialect of a data source by its DBMS's name (SQL_DBMS_NAME); nothing for one that runs
+    // the statements as written.
+    std::function<std::shared_ptr<const OdbcDialect>(const std::string& dbmsName)> dialectFor;
     // Runs on every connection the engine opens (with the component's parameter list) or adopts
     // (with nullptr: the session is the owner's and already set up by them).
     std::function<void(OdbcSession&, const ParameterList*)> prepareConnection;

@@ -6,17 +6,14 @@
 #include <limits.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "database/core/DatabaseError.h"
+#include "database/engines/odbc/ColumnBlock.h"
 #include "database/engines/odbc/ConnectionString.h"
 #include "database/engines/odbc/OdbcDiagnostics.h"
 #include "database/engines/odbc/OdbcStatement.h"
-#include "database/engines/sqlite/SqliteMessages.h"
 #include "files/FilesInUse.h"
 #include "oracle/RoleStatements.h"
-#include "oracle/base/DialectError.h"
+#include "text/AsciiCase.h"
 
 namespace db {
 namespace {
@@ -36,10 +33,9 @@ std::string Info(SQLHDBC dbc, SQLUSMALLINT what) {
     return reinterpret_cast<const char*>(value);
 }
 
-bool NamesSqlite(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name.find("sqlite") != std::string::npos;
+// Debian's SQLite driver, whose ways differ (see TextCalls, BindRules, DeclaredSizesHold).
+bool SqliteDriver(const std::string& dbmsName) {
+    return text::AsciiLower(dbmsName).find("sqlite") != std::string::npos;
 }
 
 }  // namespace
@@ -127,9 +123,14 @@ void OdbcSession::RegisterDatabaseFile() {
 void OdbcSession::Identify() {
     dbms_ = Info(dbc_, SQL_DBMS_NAME);
     driver_ = Info(dbc_, SQL_DRIVER_NAME);
-    sqliteDriver_ = NamesSqlite(dbms_);
-    translates_ = sqliteDriver_ && options_.sqliteDialect != nullptr;
+    sqliteDriver_ = SqliteDriver(dbms_);
+    dialect_ = options_.dialectFor ? options_.dialectFor(dbms_) : nullptr;
     textCalls_ = sqliteDriver_ ? TextCalls::Utf8 : TextCalls::Wide;
+    SQLUINTEGER getData = 0;
+    const SQLUINTEGER needed = SQL_GD_BOUND | SQL_GD_ANY_COLUMN;
+    readsBoundAgain_ = OdbcSucceeded(SQLGetInfo(dbc_, SQL_GETDATA_EXTENSIONS, &getData,
+                                                sizeof getData, nullptr)) &&
+                       (getData & needed) == needed;
 }
 
 std::shared_ptr<const OdbcPlan> OdbcSession::Plan(const std::string& sql) {
@@ -137,19 +138,15 @@ std::shared_ptr<const OdbcPlan> OdbcSession::Plan(const std::string& sql) {
         return it->second;
     }
     auto plan = std::make_shared<OdbcPlan>();
-    try {
-        if (translates_) {
-            const auto translation = options_.sqliteDialect(sql);
-            for (const auto& text : translation->statements) {
-                plan->statements.push_back(PositionalFromNumbered(text));
-            }
-            plan->returnsRows = translation->returnsRows;
-            plan->columnTypes = translation->columnTypes;
-        } else {
-            plan->statements.push_back(PositionalFromOracle(sql));
+    if (dialect_) {
+        const auto translation = dialect_->translate(sql);
+        for (const auto& text : translation->statements) {
+            plan->statements.push_back(PositionalFromNumbered(text));
         }
-    } catch (const oracle::DialectError& e) {
-        throw DatabaseError(e.what());
+        plan->returnsRows = translation->returnsRows;
+        plan->columnTypes = translation->columnTypes;
+    } else {
+        plan->statements.push_back(PositionalFromOracle(sql));
     }
     plan->reusable = !oracle::SetsRole(sql);
     if (plan->reusable) {
@@ -178,22 +175,9 @@ SQLHSTMT OdbcSession::Acquire(const std::string& text) {
 }
 
 void OdbcSession::Fail(SQLSMALLINT handleType, SQLHANDLE handle) const {
-    if (translates_) {
-        // The SQLite driver's own record: "[SQLite]message (code)".
-        if (auto record = ReadOdbcRecord(handleType, handle, 1, textCalls_)) {
-            std::string& message = record->message;
-            const int native = record->native;
-            const std::string prefix = "[SQLite]";
-            const std::string suffix = " (" + std::to_string(native) + ")";
-            if (message.rfind(prefix, 0) == 0) {
-                message.erase(0, prefix.size());
-            }
-            if (message.size() >= suffix.size() &&
-                message.compare(message.size() - suffix.size(), suffix.size(), suffix) == 0) {
-                message.erase(message.size() - suffix.size());
-            }
-            // As the embedded engine gives it: no SQLSTATE.
-            throw DatabaseError(SqliteErrorText(message, native), native);
+    if (dialect_ && dialect_->error) {
+        if (const auto record = ReadOdbcRecord(handleType, handle, 1, textCalls_)) {
+            throw dialect_->error(*record);
         }
     }
     ThrowOdbcError(handleType, handle, "", textCalls_);
@@ -209,6 +193,7 @@ void OdbcSession::Release(const OdbcPlan& plan, std::size_t index, SQLHSTMT stmt
     }
     SQLFreeStmt(stmt, SQL_CLOSE);
     SQLFreeStmt(stmt, SQL_RESET_PARAMS);
+    ColumnBlock::Unbind(stmt);
     statements_.Put(plan.statements[index].text, stmt);
 }
 

@@ -1,5 +1,6 @@
 // One ODBC connection, owned or adopted: what its driver and DBMS are, how its statements are
-// planned (as written, or translated for SQLite), and its cache of prepared statement handles.
+// planned (as written, or as its dialect translates them), and its cache of prepared statement
+// handles.
 #pragma once
 
 #include <sql.h>
@@ -43,15 +44,21 @@ class OdbcSession : public std::enable_shared_from_this<OdbcSession> {
     bool owned() const { return env_ != SQL_NULL_HANDLE; }
     const std::string& DbmsName() const { return dbms_; }
     const std::string& DriverName() const { return driver_; }
-    // True on a SQLite data source: statements are translated and DATE columns hold day counts.
-    bool TranslatesToSqlite() const { return translates_; }
+    // The dialect the options gave for this data source; nothing when statements run as written.
+    const OdbcDialect* Dialect() const { return dialect_.get(); }
     // How text crosses the driver manager to this driver.
     TextCalls Text() const { return textCalls_; }
+    // Whether no value is longer than its column's declared size (a server's rule; SQLite keeps
+    // any text in any column).
+    bool DeclaredSizesHold() const { return !sqliteDriver_; }
+    // Whether the driver reads with SQLGetData a column that is bound (a text its buffer cut,
+    // from the start) and a column before a bound one.
+    bool ReadsBoundColumnsAgain() const { return readsBoundAgain_; }
     // How parameters are bound for this driver.
     BindRules Binds() const {
-        return translates_     ? BindRules::SqliteDialect
-               : sqliteDriver_ ? BindRules::SqliteDriver
-                               : BindRules::Server;
+        return dialect_ && dialect_->datesAsDayCounts ? BindRules::SqliteDialect
+               : sqliteDriver_                        ? BindRules::SqliteDriver
+                                                      : BindRules::Server;
     }
 
     std::shared_ptr<const OdbcPlan> Plan(const std::string& sql);
@@ -63,8 +70,8 @@ class OdbcSession : public std::enable_shared_from_this<OdbcSession> {
     // Frees every idle statement handle, before control returns to the owner of an adopted
     // connection: it may then disconnect, or reconnect on the same handle.
     void ReleaseIdleStatements() { statements_.Clear(); }
-    // Throws the diagnostics of `handle` as the engine's error. On a SQLite data source they
-    // are worded as the embedded engine words SQLite's messages.
+    // Throws the diagnostics of `handle` as the engine's error, or as the error the dialect says
+    // its first record stands for.
     [[noreturn]] void Fail(SQLSMALLINT handleType, SQLHANDLE handle) const;
     // Runs driver text with text binds, beside the dialect (the engine's own set-up steps).
     void ExecuteDirect(const std::string& text, const std::vector<std::string>& binds);
@@ -80,7 +87,8 @@ class OdbcSession : public std::enable_shared_from_this<OdbcSession> {
     std::string dbms_;
     std::string driver_;
     bool sqliteDriver_ = false;
-    bool translates_ = false;
+    std::shared_ptr<const OdbcDialect> dialect_;
+    bool readsBoundAgain_ = false;
     TextCalls textCalls_ = TextCalls::Wide;
     std::unordered_map<std::string, std::shared_ptr<const OdbcPlan>> plans_;
     StatementCache statements_;
