@@ -4,10 +4,10 @@
 // ROWNUM > n for n >= 1 keep none (the first row would have to fail and yet be counted), and
 // ROWNUM > 0 keeps every row. Against a bind variable the same rules give a row count the
 // statement computes when it runs, and several limits of one block combine by min(). In a select
-// list ROWNUM is the row's number in its block,
-// restarting in each UNION branch. A block that groups or aggregates (MAX(ROWNUM), COUNT(*)
-// of the first rows) numbers and limits its rows in an inline view first and groups them
-// outside it. Any other use has no faithful rewrite here and is refused.
+// list ROWNUM is the row's number in its block, restarting in each UNION branch. A block that
+// groups or aggregates (MAX(ROWNUM), COUNT(*) of the first rows) numbers and limits its rows in
+// an inline view first and groups them outside it. Any other use has no faithful rewrite here
+// and is refused.
 #include <charconv>
 #include <cmath>
 #include <optional>
