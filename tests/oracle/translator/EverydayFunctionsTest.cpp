@@ -134,8 +134,23 @@ TEST(EverydayFunctions, DateTruncAndRound) {
             {fmt(at("14/02/2024 12:00", "ROUND"), "D").c_str(), "[18/02/2024]"},
             {fmt(at("15/02/2024 11:00", "ROUND"), "IW").c_str(), "[12/02/2024]"},
             {fmt(at("15/02/2024 12:00", "ROUND"), "IW").c_str(), "[19/02/2024]"},
-            {fmt(at("14/02/2024 15:00", "TRUNC"), "CC").c_str(),
-             "error: date unit 'CC' is not supported"},
+            // CC, SCC: centuries start with years ending in 01; ROUND goes up from the 51st year.
+            {fmt(at("14/02/2024 15:00", "TRUNC"), "CC").c_str(), "[01/01/2001]"},
+            {fmt(at("31/12/2000 23:00", "TRUNC"), "SCC").c_str(), "[01/01/1901]"},
+            {fmt(at("31/12/2050 23:00", "ROUND"), "CC").c_str(), "[01/01/2001]"},
+            {fmt(at("01/01/2051 00:00", "ROUND"), "scc").c_str(), "[01/01/2101]"},
+            // IYYY, IYY, IY, I: the ISO year starts on the Monday of the week of 4 January;
+            // 01/01/2021 is in ISO year 2020 (from 30/12/2019), 31/12/2024 in 2025 (from
+            // 30/12/2024).
+            {fmt(at("14/02/2024 15:00", "TRUNC"), "IYYY").c_str(), "[01/01/2024]"},
+            {fmt(at("01/01/2021 15:00", "TRUNC"), "IYY").c_str(), "[30/12/2019]"},
+            {fmt(at("31/12/2024 15:00", "TRUNC"), "IY").c_str(), "[30/12/2024]"},
+            {fmt(at("03/01/2021 15:00", "TRUNC"), "I").c_str(), "[30/12/2019]"},
+            {fmt(at("30/06/2024 23:00", "ROUND"), "IYYY").c_str(), "[01/01/2024]"},
+            {fmt(at("01/07/2024 00:00", "ROUND"), "IYYY").c_str(), "[30/12/2024]"},
+            // Y, YY, YYY, SYYYY, YEAR, SYEAR: the year, up from the 1st of July.
+            {fmt(at("14/02/2024 15:00", "TRUNC"), "SYEAR").c_str(), "[01/01/2024]"},
+            {fmt(at("01/07/2024 00:00", "ROUND"), "Y").c_str(), "[01/01/2025]"},
             {fmt(at("14/02/2024 15:00", "TRUNC"), "QQ").c_str(),
              "error: ORA-01821: date format not recognized ('QQ')"},
         });
