@@ -140,7 +140,8 @@ TEST_F(QueryConstructs, ValueFunctions) {
     });
 }
 
-// "LISTAGG": the measure's values in the WITHIN GROUP order, NULLs left out, 4,000 bytes at most.
+// "LISTAGG": the measure's values in the WITHIN GROUP order, NULLs left out, 4,000 bytes at most;
+// DISTINCT removes duplicate values; ON OVERFLOW ERROR is the default.
 TEST_F(QueryConstructs, Listagg) {
     Expect({
         {"SELECT LISTAGG(name, '; ') WITHIN GROUP (ORDER BY sal, name) FROM emp WHERE dept = 10",
@@ -157,6 +158,29 @@ TEST_F(QueryConstructs, Listagg) {
          "error: ORA-01489: result of string concatenation is too long"},
         {"SELECT LISTAGG(name, ',') WITHIN GROUP (ORDER BY id) OVER () FROM emp",
          "refused: unsupported: LISTAGG as an analytic function at line 1, column 8"},
+        {"SELECT LISTAGG(DISTINCT sal, '+') WITHIN GROUP (ORDER BY sal) FROM emp",
+         "1000+1500+2000"},
+        {"SELECT LISTAGG(DISTINCT sal, ',') WITHIN GROUP (ORDER BY id DESC) FROM emp",
+         "1000,2000,1500"},
+        {"SELECT dept, LISTAGG(DISTINCT sal) WITHIN GROUP (ORDER BY sal) FROM emp "
+         "GROUP BY dept ORDER BY dept",
+         "10,10001500; 20,2000; 30,1000"},
+        // Six values of 1,000 bytes are one once duplicates are gone.
+        {"SELECT LENGTH(LISTAGG(DISTINCT RPAD('x', 1000, 'x'), ',') WITHIN GROUP (ORDER BY id)) "
+         "FROM emp",
+         "1000"},
+        {"SELECT LISTAGG(DISTINCT RPAD(name, 1000, 'x'), ',') WITHIN GROUP (ORDER BY id) FROM emp",
+         "error: ORA-01489: result of string concatenation is too long"},
+        {"SELECT LISTAGG(name, ',' ON OVERFLOW ERROR) WITHIN GROUP (ORDER BY id) FROM emp "
+         "WHERE dept = 10",
+         "A,B,C"},
+        {"SELECT LISTAGG(RPAD(name, 1000, 'x'), ',' ON OVERFLOW ERROR) WITHIN GROUP (ORDER BY id) "
+         "FROM emp",
+         "error: ORA-01489: result of string concatenation is too long"},
+        {"SELECT LISTAGG(name, ',' ON OVERFLOW TRUNCATE) WITHIN GROUP (ORDER BY id) FROM emp",
+         "refused: unsupported: LISTAGG ... ON OVERFLOW TRUNCATE at line 1, column 38"},
+        {"SELECT SUM(sal ON OVERFLOW ERROR) FROM emp",
+         "refused: expected ')', found ON at line 1, column 16"},
     });
 }
 
