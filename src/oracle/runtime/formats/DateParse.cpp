@@ -227,17 +227,6 @@ void ReadItem(TextReader& reader, const DateFormat::Item& item, const DateTimePa
                 Fail("ORA-01846: not a valid day of the week");
             }
             break;
-        case Element::WeekOfMonth:
-        case Element::WeekOfYear:
-        case Element::IsoWeek:
-        case Element::Quarter:
-        case Element::Century:
-        case Element::SignedCentury:
-        case Element::IsoYear4:
-        case Element::IsoYear3:
-        case Element::IsoYear2:
-        case Element::IsoYear1:
-            break;  // refused before reading (OutputOnly)
         case Element::RomanMonth: {
             const auto month = ReadRomanMonth(reader);
             if (!month) {
@@ -336,6 +325,8 @@ void ReadItem(TextReader& reader, const DateFormat::Item& item, const DateTimePa
             } else {
                 Fail("ORA-01855: AM/A.M. or PM/P.M. required");
             }
+            break;
+        default:  // the output-only elements, refused before reading (OutputOnly)
             break;
     }
 }
