@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "ModuleFixture.h"
+#include "database/core/DatabaseError.h"
 #include "database/library/U_RotinasBanco.h"
 #include "framework/dialogs/QtDialogService.h"
 
@@ -40,9 +41,19 @@ TEST_F(Routines, SingleValuesByBoundKey) {
         "VELQA_FIN.CLIENTE C, VELQA_MAT.NOTA_SAIDA N", "C.NOME_FANTAZIA", "N.SEQUENCIAL_NOTA_SAIDA",
         "N.CODIGO_CLIENTE = C.CODIGO_CLIENTE", db::Variant(7.0));
     EXPECT_FALSE(customer.IsNull());
-    EXPECT_TRUE(BuscaValorCampo("VELQA_MAT.NOTA_SAIDA", "NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", "",
-                                db::Variant("' or 1=1 --"))
-                    .IsNull());  // the key is a bound value, never SQL
+    // The key is a bound value, never SQL: against the NUMBER key its text is read as a number,
+    // as Oracle does, and this one is none.
+    try {
+        BuscaValorCampo("VELQA_MAT.NOTA_SAIDA", "NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", "",
+                        db::Variant("' or 1=1 --"));
+        ADD_FAILURE() << "no error for a key that is no number";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("ORA-01722"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(BuscaValorCampo("VELQA_MAT.NOTA_SAIDA", "NOTA_SAIDA", "SEQUENCIAL_NOTA_SAIDA", "",
+                              db::Variant(" 7 "))
+                  .ToString(),
+              "777");
 }
 
 TEST_F(Routines, CurrentCompanyAndServerClock) {

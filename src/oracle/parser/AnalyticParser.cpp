@@ -71,18 +71,16 @@ ast::FrameBound ParserCore::ParseFrameBound() {
     return bound;
 }
 
-// LISTAGG(x [, sep]) WITHIN GROUP (ORDER BY k1 [DESC] [NULLS FIRST|LAST], ...) becomes the call
-// LISTAGG(x, sep, 'order', k1, ...): `order` holds two letters per key, A or D for the direction
-// and F or L for where NULLs sort, Oracle's default (last ascending, first descending) spelt out.
+// LISTAGG([DISTINCT] x [, sep]) WITHIN GROUP (ORDER BY k1 [DESC] [NULLS FIRST|LAST], ...) becomes
+// the call LISTAGG(x, sep, 'order', k1, ...): `order` holds two letters per key, A or D for the
+// direction and F or L for where NULLs sort, Oracle's default (last ascending, first descending)
+// spelt out, after a U when DISTINCT leaves each value out after its first.
 void ParserCore::ParseWithinGroup(ast::Expr& call) {
     if (call.names.size() != 1 || call.names[0] != "LISTAGG") {
         Unsupported("WITHIN GROUP of " + call.names.back(), Peek().pos);
     }
     if (call.args.empty() || call.args.size() > 2) {
         throw DialectError("ORA-00909: invalid number of arguments", call.pos);
-    }
-    if (call.distinct) {
-        Unsupported("LISTAGG(DISTINCT ...)", call.pos);
     }
     if (call.args.size() == 1) {
         call.args.push_back(MakeExpr(ExprKind::Null, call.pos));
@@ -92,7 +90,8 @@ void ParserCore::ParseWithinGroup(ast::Expr& call) {
     ExpectOperator("(");
     std::vector<ast::OrderItem> keys = ParseOrderBy();
     ExpectOperator(")");
-    std::string order;
+    std::string order = call.distinct ? "U" : "";
+    call.distinct = false;
     for (const auto& key : keys) {
         const bool nullsFirst = key.nulls == ast::OrderItem::Nulls::Default
                                     ? key.descending

@@ -373,7 +373,7 @@ ExprPtr ParserCore::ParseNameOrCall() {
         return e;
     }
     e->kind = ExprKind::Call;
-    e->args = ParseArguments(e->distinct);
+    e->args = ParseArguments(e->distinct, e->names.size() == 1 && e->names[0] == "LISTAGG");
     RefuseIfKeyword("KEEP", "KEEP of " + e->names.back());
     RefuseNullsTreatment();
     if (Peek().IsKeyword("WITHIN")) {
@@ -405,7 +405,7 @@ void ParserCore::RefuseNullsTreatment() {
     }
 }
 
-std::vector<ExprPtr> ParserCore::ParseArguments(bool& distinct) {
+std::vector<ExprPtr> ParserCore::ParseArguments(bool& distinct, bool listAgg) {
     ExpectOperator("(");
     std::vector<ExprPtr> args;
     if (AcceptOperator(")")) {
@@ -425,6 +425,15 @@ std::vector<ExprPtr> ParserCore::ParseArguments(bool& distinct) {
         args.push_back(ParseExpr());
     } while (AcceptOperator(","));
     RefuseNullsTreatment();
+    // ON OVERFLOW ERROR is what LISTAGG does past 4,000 bytes anyway (ORA-01489).
+    if (listAgg && Peek().IsKeyword("ON") && Peek(1).IsKeyword("OVERFLOW")) {
+        Next();
+        Next();
+        if (Peek().IsKeyword("TRUNCATE")) {
+            Unsupported("LISTAGG ... ON OVERFLOW TRUNCATE", Peek().pos);
+        }
+        ExpectKeyword("ERROR");
+    }
     ExpectOperator(")");
     return args;
 }

@@ -69,7 +69,8 @@ class ParserCore {
     ast::ExprPtr ParseTrim();
     ast::ExprPtr ParseCast();
     ast::ExprPtr ParseNameOrCall();
-    std::vector<ast::ExprPtr> ParseArguments(bool& distinct);
+    // The arguments of a call; `listAgg` also takes LISTAGG's ON OVERFLOW clause.
+    std::vector<ast::ExprPtr> ParseArguments(bool& distinct, bool listAgg);
     void RefuseNullsTreatment();
 
     // After a call's arguments (AnalyticParser.cpp).

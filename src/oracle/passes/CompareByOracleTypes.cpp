@@ -1,12 +1,15 @@
 // Comparisons by the types of their two sides, as Oracle makes them (SQL Language Reference,
 // "Data Type Comparison Rules" and "Implicit Data Conversion"):
-// - two CHARs, that is text literals and CHAR columns, compare with blank padding: the shorter
-//   is padded with blanks, so 'a ' = 'a'. A VARCHAR2 on either side (a VARCHAR2 column, a bind
-//   variable, a function's result) means no padding. The tested side is marked, and the emitter
-//   gives it the padding collation, which leaves the other side and the plan of a comparison
-//   with a bind as they are.
-// - a text literal compared with a NUMBER is read as a number, ORA-01722 when it is none;
-//   against a DATE column it is read as a date in the session's date format.
+// - two CHARs, that is text literals, CHAR columns and concatenations of two CHARs, compare with
+//   blank padding: the shorter is padded with blanks, so 'a ' = 'a'. A VARCHAR2 on either side (a
+//   VARCHAR2 column, a bind variable, a function's result) means no padding. The tested side is
+//   marked, and the emitter gives it the padding collation, which leaves the other side and the
+//   plan of a comparison with a bind as they are. DECODE is no comparison here: Oracle compares
+//   its values nonpadded.
+// - a text compared with a NUMBER is read as a number, ORA-01722 when it is none: a text literal,
+//   a CHAR or VARCHAR2 column (on every row, as Oracle reads it) and a bind variable, whose value
+//   is converted on its side alone so that an index on the NUMBER column still serves. A text
+//   literal against a DATE column is read as a date in the session's date format.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -55,17 +58,28 @@ class Comparisons {
     bool Compare(ExprPtr& tested, ExprPtr& other) {
         const ColumnType left = TypeOf(*tested);
         const ColumnType right = TypeOf(*other);
-        ConvertText(other, left);
-        ConvertText(tested, right);
+        ConvertText(other, *tested, left);
+        ConvertText(tested, *other, right);
         return left == ColumnType::Char && right == ColumnType::Char;
     }
 
-    static void ConvertText(ExprPtr& text, ColumnType otherSide) {
-        if (text->kind != ExprKind::String ||
-            (otherSide != ColumnType::Number && otherSide != ColumnType::Date)) {
+    // Converts `text` to the type of `other`, of type `otherSide`, where Oracle does: a text to
+    // a number against a NUMBER (a bind variable against a NUMBER column), a text literal to a
+    // date against a DATE.
+    void ConvertText(ExprPtr& text, const Expr& other, ColumnType otherSide) const {
+        const char* function = nullptr;
+        if (otherSide == ColumnType::Number) {
+            const ColumnType own = TypeOf(*text);
+            const bool isText = own == ColumnType::Char || own == ColumnType::Varchar2;
+            const bool bindOnColumn =
+                text->kind == ExprKind::Bind && other.kind == ExprKind::Column;
+            function = isText || bindOnColumn ? "ora_to_number" : nullptr;
+        } else if (otherSide == ColumnType::Date && text->kind == ExprKind::String) {
+            function = "ora_to_date";
+        }
+        if (function == nullptr) {
             return;
         }
-        const char* function = otherSide == ColumnType::Number ? "ora_to_number" : "ora_to_date";
         auto converted = ast::MakeExpr(ExprKind::BuiltinCall, text->pos, function);
         converted->args.push_back(std::move(text));
         ast::UpdateHeight(*converted);
@@ -83,6 +97,16 @@ class Comparisons {
                                                                               : ColumnType::Unknown;
             case ExprKind::Column:
                 return select_ ? StoredColumnType(*select_, e, columnTypes_) : ColumnType::Unknown;
+            case ExprKind::Binary:
+                // Two CHARs concatenate to a CHAR; with a VARCHAR2 the result is a VARCHAR2.
+                if (e.text == "||") {
+                    const bool chars = TypeOf(*e.args[0]) == ColumnType::Char &&
+                                       TypeOf(*e.args[1]) == ColumnType::Char;
+                    return chars ? ColumnType::Char : ColumnType::Varchar2;
+                }
+                return ColumnType::Unknown;
+            case ExprKind::BuiltinCall:
+                return e.text == "ora_to_number" ? ColumnType::Number : ColumnType::Unknown;
             default:
                 return ColumnType::Unknown;
         }

@@ -2,10 +2,12 @@
 // ORDER BY, and a row is numbered only once it passes the WHERE conditions. So ROWNUM = 1,
 // ROWNUM <= n and ROWNUM < n keep the first rows (a row limit), ROWNUM = n for n > 1 and
 // ROWNUM > n for n >= 1 keep none (the first row would have to fail and yet be counted), and
-// ROWNUM > 0 keeps every row. In a select list ROWNUM is the row's number in its block,
-// restarting in each UNION branch. A block that groups or aggregates (MAX(ROWNUM), COUNT(*)
-// of the first rows) numbers and limits its rows in an inline view first and groups them
-// outside it. Any other use has no faithful rewrite here and is refused.
+// ROWNUM > 0 keeps every row. Against a bind variable the same rules give a row count the
+// statement computes when it runs, and several limits of one block combine by min(). In a select
+// list ROWNUM is the row's number in its block, restarting in each UNION branch. A block that
+// groups or aggregates (MAX(ROWNUM), COUNT(*) of the first rows) numbers and limits its rows in
+// an inline view first and groups them outside it. Any other use has no faithful rewrite here
+// and is refused.
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -49,23 +51,80 @@ ExprPtr Call(const char* function, SourcePos pos, std::vector<ExprPtr> args) {
     return call;
 }
 
-// ROWNUM <= :b keeps FLOOR(:b) rows and ROWNUM < :b keeps CEIL(:b) - 1, none when that is below
-// one or :b is NULL: coalesce(max(0, FLOOR(:b)), 0) as the row limit.
-ExprPtr BoundRowCount(const Expr& bind, bool inclusive) {
+ExprPtr Literal(SourcePos pos, const char* number) {
+    return ast::MakeExpr(ExprKind::Number, pos, number);
+}
+
+// The bind variable's value as a number (ORA-01722 when its text is none), as Oracle compares
+// it with ROWNUM.
+ExprPtr BoundValue(const Expr& bind) {
     std::vector<ExprPtr> arg;
     arg.push_back(ast::CopyLeaf(bind));
-    ExprPtr rows = Call(inclusive ? "ora_floor" : "ora_ceil", bind.pos, std::move(arg));
+    return Call("ora_to_number", bind.pos, std::move(arg));
+}
+
+// CASE WHEN c1 THEN r1 [WHEN c2 THEN r2 ...] ELSE otherwise END from {c1, r1, ..., otherwise}.
+ExprPtr Choose(SourcePos pos, std::vector<ExprPtr> whenThenElse) {
+    auto choice = ast::MakeExpr(ExprKind::Case, pos);
+    choice->args = std::move(whenThenElse);
+    choice->caseElse = true;
+    ast::UpdateHeight(*choice);
+    return choice;
+}
+
+// A row count no query reaches: the limit of a condition that keeps every row, which min() can
+// still combine with other limits.
+constexpr const char* kEveryRow = "9223372036854775807";
+
+// The rows ROWNUM <op> :b keeps, a count computed when the statement runs. A NULL bind keeps
+// none (the first row's comparison is not true); with n its value:
+// - <= keeps FLOOR(n) rows and < keeps CEIL(n) - 1, none when that is below one:
+//   coalesce(max(0, FLOOR(n)), 0);
+// - = keeps one row when n is 1, else none;
+// - > keeps every row when n is below 1, >= when n is at most 1, else none;
+// - <> keeps n - 1 rows when n is a whole number from 1 up (numbering stops at the row that
+//   fails), else every row.
+ExprPtr BoundRowCount(const Expr& bind, const std::string& op) {
+    const SourcePos pos = bind.pos;
+    const auto compared = [&](const char* comparison, const char* number) {
+        return ast::MakeBinary(comparison, BoundValue(bind), Literal(pos, number));
+    };
+    std::vector<ExprPtr> choice;
+    if (op == "=" || op == ">" || op == ">=") {
+        choice.push_back(op == "=" ? compared("=", "1") : compared(op == ">" ? "<" : "<=", "1"));
+        choice.push_back(Literal(pos, op == "=" ? "1" : kEveryRow));
+        choice.push_back(Literal(pos, "0"));
+        return Choose(pos, std::move(choice));
+    }
+    if (op == "<>") {
+        auto unknown = ast::MakeExpr(ExprKind::IsNull, pos);
+        unknown->args.push_back(BoundValue(bind));
+        ast::UpdateHeight(*unknown);
+        std::vector<ExprPtr> value;
+        value.push_back(BoundValue(bind));
+        auto whole =
+            ast::MakeBinary("=", BoundValue(bind), Call("ora_floor", pos, std::move(value)));
+        choice.push_back(std::move(unknown));
+        choice.push_back(Literal(pos, "0"));
+        choice.push_back(ast::MakeBinary("AND", compared(">=", "1"), std::move(whole)));
+        choice.push_back(ast::MakeBinary("-", BoundValue(bind), Literal(pos, "1")));
+        choice.push_back(Literal(pos, kEveryRow));
+        return Choose(pos, std::move(choice));
+    }
+    const bool inclusive = op == "<=";
+    std::vector<ExprPtr> arg;
+    arg.push_back(ast::CopyLeaf(bind));
+    ExprPtr rows = Call(inclusive ? "ora_floor" : "ora_ceil", pos, std::move(arg));
     if (!inclusive) {
-        rows =
-            ast::MakeBinary("-", std::move(rows), ast::MakeExpr(ExprKind::Number, bind.pos, "1"));
+        rows = ast::MakeBinary("-", std::move(rows), Literal(pos, "1"));
     }
     std::vector<ExprPtr> atLeastZero;
-    atLeastZero.push_back(ast::MakeExpr(ExprKind::Number, bind.pos, "0"));
+    atLeastZero.push_back(Literal(pos, "0"));
     atLeastZero.push_back(std::move(rows));
     std::vector<ExprPtr> orZero;
-    orZero.push_back(Call("max", bind.pos, std::move(atLeastZero)));
-    orZero.push_back(ast::MakeExpr(ExprKind::Number, bind.pos, "0"));
-    return Call("coalesce", bind.pos, std::move(orZero));
+    orZero.push_back(Call("max", pos, std::move(atLeastZero)));
+    orZero.push_back(Literal(pos, "0"));
+    return Call("coalesce", pos, std::move(orZero));
 }
 
 std::optional<RownumFilter> AsRownumFilter(const Expr& c) {
@@ -80,11 +139,12 @@ std::optional<RownumFilter> AsRownumFilter(const Expr& c) {
     } else if (c.args[0]->kind != ExprKind::Rownum) {
         return std::nullopt;
     }
-    if (bound->kind == ExprKind::Bind && (op == "<=" || op == "<")) {
-        return RownumFilter{std::nullopt, BoundRowCount(*bound, op == "<=")};
+    if (bound->kind == ExprKind::Bind) {
+        return RownumFilter{std::nullopt, BoundRowCount(*bound, op)};
     }
     if (bound->kind != ExprKind::Number) {
-        throw DialectError("unsupported: ROWNUM compared with anything but a number", c.pos);
+        throw DialectError(
+            "unsupported: ROWNUM compared with anything but a number or a bind variable", c.pos);
     }
     // The literal as the lexer kept it, read without regard to the process's locale.
     double n = 0;
@@ -199,7 +259,7 @@ void NumberRowsBeforeGrouping(ast::Query& q, ast::Select& s, ExprPtr limit) {
 void Rewrite(ast::Query& q, ast::Select& s) {
     bool filtered = false;
     std::optional<long long> rows;
-    ExprPtr boundRows;
+    std::vector<ExprPtr> limits;  // the counts bind variables give, and the literal's at the end
     std::vector<ExprPtr> remaining;
     for (auto& c : ast::SplitConjuncts(std::move(s.where))) {
         auto filter = AsRownumFilter(*c);
@@ -210,24 +270,21 @@ void Rewrite(ast::Query& q, ast::Select& s) {
         }
         filtered = true;
         if (filter->boundRows) {
-            if (boundRows) {
-                throw DialectError("unsupported: ROWNUM compared with two bind variables", c->pos);
-            }
-            boundRows = std::move(filter->boundRows);
+            limits.push_back(std::move(filter->boundRows));
         }
         if (filter->rows) {
             rows = rows ? std::min(*rows, *filter->rows) : *filter->rows;
         }
     }
     s.where = ast::JoinConjuncts(std::move(remaining));
-    ExprPtr limit = std::move(boundRows);
-    if (rows && limit) {
-        std::vector<ExprPtr> both;
-        both.push_back(ast::MakeExpr(ExprKind::Number, s.pos, std::to_string(*rows)));
-        both.push_back(std::move(limit));
-        limit = Call("min", s.pos, std::move(both));
-    } else if (rows) {
-        limit = ast::MakeExpr(ExprKind::Number, s.pos, std::to_string(*rows));
+    if (rows) {
+        limits.push_back(ast::MakeExpr(ExprKind::Number, s.pos, std::to_string(*rows)));
+    }
+    ExprPtr limit;
+    if (limits.size() == 1) {
+        limit = std::move(limits.front());
+    } else if (limits.size() > 1) {
+        limit = Call("min", s.pos, std::move(limits));
     }
     for (auto& t : s.from) {
         for (auto& c : t.on) {

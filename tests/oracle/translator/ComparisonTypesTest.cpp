@@ -61,6 +61,35 @@ TEST_F(ComparisonTypes, TwoCharsCompareBlankPadded) {
     EXPECT_EQ(Eval("SELECT COUNT(*) FROM T WHERE C5 = :b", {std::string("ab   ")}), "int 1");
 }
 
+// "Concatenation Operator": two CHARs concatenate to a CHAR, which compares blank-padded; with a
+// VARCHAR2 operand (a column, a bind variable) the result is a VARCHAR2 and compares nonpadded.
+TEST_F(ComparisonTypes, ConcatenationsOfCharsAreChars) {
+    ExpectOracleResults({
+        {"SELECT CASE WHEN 'a' || 'b' = 'ab ' THEN 'y' ELSE 'n' END FROM DUAL", "[y]"},
+        {"SELECT CASE WHEN 'ab  ' = 'a' || 'b' THEN 'y' ELSE 'n' END FROM DUAL", "[y]"},
+        {"SELECT CASE WHEN 'a' || 'b' || 'c' IN ('abc  ') THEN 'y' ELSE 'n' END FROM DUAL", "[y]"},
+        {"SELECT COUNT(*) FROM T WHERE C5 || 'x' = 'ab   x  '", "int 1"},
+        {"SELECT COUNT(*) FROM T WHERE C5 || C3 = 'ab   ab'", "int 1"},
+        {"SELECT COUNT(*) FROM T WHERE V || 'x' = 'abx '", "int 0"},
+        {"SELECT COUNT(*) FROM T WHERE 'x' || V = 'xab'", "int 1"},
+    });
+    EXPECT_EQ(Eval("SELECT CASE WHEN 'a' || :b = 'ab ' THEN 'y' ELSE 'n' END FROM DUAL",
+                   {std::string("b")}),
+              "[n]");
+}
+
+// DECODE: "If expr and search are character data, then Oracle compares them using nonpadded
+// comparison semantics", even for two CHARs.
+TEST_F(ComparisonTypes, DecodeComparesNonpadded) {
+    ExpectOracleResults({
+        {"SELECT DECODE('a', 'a ', 'same', 'different') FROM DUAL", "[different]"},
+        {"SELECT DECODE('a ', 'a', 'same', 'different') FROM DUAL", "[different]"},
+        {"SELECT DECODE(C5, 'ab', 'y', 'n') FROM T WHERE K = 1", "[n]"},
+        {"SELECT DECODE(C5, 'ab   ', 'y', 'n') FROM T WHERE K = 1", "[y]"},
+        {"SELECT DECODE(C5 || 'x', 'ab   x', 'y', 'n') FROM T WHERE K = 1", "[y]"},
+    });
+}
+
 // The collation pads the shorter value with blanks, so a character below the blank sorts the
 // longer value first.
 TEST(BlankPaddedCollation, ComparesTheRestAgainstBlanks) {
@@ -104,21 +133,78 @@ TEST_F(ComparisonTypes, TextAgainstANumberOrDateIsConverted) {
     });
 }
 
-// The conversions leave a key filter a search of the key's index.
-TEST_F(ComparisonTypes, ConvertedTextKeepsTheIndex) {
-    const std::string sql =
-        Translate("SELECT C5 FROM T WHERE K = '2'", ReadColumnTypes(connection_.db()))
-            .statements.back();
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(connection_.db(), ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &st,
-                                 nullptr),
-              SQLITE_OK);
-    std::string plan;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        plan += reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
+// "Implicit Data Conversion": a bind variable is a VARCHAR2, so against a NUMBER column its text
+// is converted to a number, ORA-01722 when it is none; against a VARCHAR2 column it stays text.
+TEST_F(ComparisonTypes, BindAgainstANumberColumnIsConverted) {
+    const struct {
+        const char* sql;
+        Bind value;
+        const char* expected;
+    } cases[] = {
+        {"SELECT COUNT(*) FROM T WHERE K = :b", std::string("abc"),
+         "error: ORA-01722: invalid number"},
+        {"SELECT COUNT(*) FROM T WHERE :b <> K", std::string("1x"),
+         "error: ORA-01722: invalid number"},
+        {"SELECT COUNT(*) FROM T WHERE K IN (2, :b)", std::string("-"),
+         "error: ORA-01722: invalid number"},
+        {"SELECT COUNT(*) FROM T WHERE K BETWEEN :b AND 5", std::string(""), "int 0"},
+        {"SELECT K FROM T WHERE K = :b", std::string(" 2 "), "int 2"},
+        {"SELECT K FROM T WHERE K = :b", std::string("2.0"), "int 2"},
+        {"SELECT K FROM T WHERE K = :b", std::string("+1e0"), "int 1"},
+        {"SELECT K FROM T WHERE K = :b", 2LL, "int 2"},
+        {"SELECT K FROM T WHERE K = :b", 1.0, "int 1"},
+        {"SELECT COUNT(*) FROM T WHERE K > :b", std::string("1"), "int 1"},
+        {"SELECT COUNT(*) FROM T WHERE K = :b", nullptr, "int 0"},
+        {"SELECT COUNT(*) FROM (SELECT K NOTA FROM T) WHERE NOTA = :b", std::string("abc"),
+         "error: ORA-01722: invalid number"},
+        {"SELECT COUNT(*) FROM T WHERE V = :b", std::string("ab"), "int 1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Eval(c.sql, {c.value}), c.expected) << c.sql;
     }
-    sqlite3_finalize(st);
-    EXPECT_NE(plan.find("USING INDEX T_K"), std::string::npos) << plan;
+}
+
+// "Implicit Data Conversion": a CHAR or VARCHAR2 column compared with a number is read as a
+// number on each row (blanks around it allowed), ORA-01722 on a row that holds none.
+TEST_F(ComparisonTypes, TextColumnAgainstANumberIsConverted) {
+    connection_.Exec(
+        "CREATE TABLE N (V VARCHAR2(5), C CHAR(4), W VARCHAR2(5));"
+        "INSERT INTO N VALUES ('007', '7   ', 'x'), ('-8.5', ' 12 ', '1');");
+    ExpectOracleResults({
+        {"SELECT COUNT(*) FROM N WHERE V = 7", "int 1"},
+        {"SELECT COUNT(*) FROM N WHERE 7 = V", "int 1"},
+        {"SELECT COUNT(*) FROM N WHERE V = -8.5", "int 1"},
+        {"SELECT COUNT(*) FROM N WHERE V < 0", "int 1"},
+        {"SELECT COUNT(*) FROM N WHERE V IN (1, 7)", "int 1"},
+        {"SELECT COUNT(*) FROM N WHERE V BETWEEN 6 AND 8", "int 1"},
+        {"SELECT COUNT(*) FROM N WHERE C = 12", "int 1"},
+        {"SELECT COUNT(*) FROM N WHERE V || '0' = 70", "int 1"},
+        {"SELECT COUNT(*) FROM (SELECT V X FROM N) WHERE X = 7", "int 1"},
+        {"SELECT COUNT(*) FROM N WHERE W = 1", "error: ORA-01722: invalid number"},
+        {"SELECT CASE V WHEN 7 THEN 'y' ELSE 'n' END FROM N WHERE C = 7", "[y]"},
+        // Compared with a text, a text column stays text.
+        {"SELECT COUNT(*) FROM N WHERE V = '7'", "int 0"},
+    });
+}
+
+// The conversions leave a key filter a search of the key's index: a text literal or a bind
+// variable is converted on its side alone.
+TEST_F(ComparisonTypes, ConvertedTextKeepsTheIndex) {
+    for (const char* oracleSql : {"SELECT C5 FROM T WHERE K = '2'", "SELECT C5 FROM T WHERE K = :b",
+                                  "SELECT C5 FROM T WHERE :b >= K"}) {
+        const std::string sql =
+            Translate(oracleSql, ReadColumnTypes(connection_.db())).statements.back();
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(connection_.db(), ("EXPLAIN QUERY PLAN " + sql).c_str(), -1,
+                                     &st, nullptr),
+                  SQLITE_OK);
+        std::string plan;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            plan += reinterpret_cast<const char*>(sqlite3_column_text(st, 3));
+        }
+        sqlite3_finalize(st);
+        EXPECT_NE(plan.find("USING INDEX T_K"), std::string::npos) << oracleSql << "\n" << plan;
+    }
 }
 
 }  // namespace

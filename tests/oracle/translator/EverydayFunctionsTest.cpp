@@ -134,8 +134,23 @@ TEST(EverydayFunctions, DateTruncAndRound) {
             {fmt(at("14/02/2024 12:00", "ROUND"), "D").c_str(), "[18/02/2024]"},
             {fmt(at("15/02/2024 11:00", "ROUND"), "IW").c_str(), "[12/02/2024]"},
             {fmt(at("15/02/2024 12:00", "ROUND"), "IW").c_str(), "[19/02/2024]"},
-            {fmt(at("14/02/2024 15:00", "TRUNC"), "CC").c_str(),
-             "error: date unit 'CC' is not supported"},
+            // CC, SCC: centuries start with years ending in 01; ROUND goes up from the 51st year.
+            {fmt(at("14/02/2024 15:00", "TRUNC"), "CC").c_str(), "[01/01/2001]"},
+            {fmt(at("31/12/2000 23:00", "TRUNC"), "SCC").c_str(), "[01/01/1901]"},
+            {fmt(at("31/12/2050 23:00", "ROUND"), "CC").c_str(), "[01/01/2001]"},
+            {fmt(at("01/01/2051 00:00", "ROUND"), "scc").c_str(), "[01/01/2101]"},
+            // IYYY, IYY, IY, I: the ISO year starts on the Monday of the week of 4 January;
+            // 01/01/2021 is in ISO year 2020 (from 30/12/2019), 31/12/2024 in 2025 (from
+            // 30/12/2024).
+            {fmt(at("14/02/2024 15:00", "TRUNC"), "IYYY").c_str(), "[01/01/2024]"},
+            {fmt(at("01/01/2021 15:00", "TRUNC"), "IYY").c_str(), "[30/12/2019]"},
+            {fmt(at("31/12/2024 15:00", "TRUNC"), "IY").c_str(), "[30/12/2024]"},
+            {fmt(at("03/01/2021 15:00", "TRUNC"), "I").c_str(), "[30/12/2019]"},
+            {fmt(at("30/06/2024 23:00", "ROUND"), "IYYY").c_str(), "[01/01/2024]"},
+            {fmt(at("01/07/2024 00:00", "ROUND"), "IYYY").c_str(), "[30/12/2024]"},
+            // Y, YY, YYY, SYYYY, YEAR, SYEAR: the year, up from the 1st of July.
+            {fmt(at("14/02/2024 15:00", "TRUNC"), "SYEAR").c_str(), "[01/01/2024]"},
+            {fmt(at("01/07/2024 00:00", "ROUND"), "Y").c_str(), "[01/01/2025]"},
             {fmt(at("14/02/2024 15:00", "TRUNC"), "QQ").c_str(),
              "error: ORA-01821: date format not recognized ('QQ')"},
         });
@@ -169,6 +184,62 @@ TEST(EverydayFunctions, DateFormatElements) {
          "TO_CHAR(TO_DATE('12/12/2024','DD/MM/YYYY'), 'DDTH') FROM DUAL",
          "[22ND23RD12TH]"},
         {feb5("YEAR"), "error: date format element 'YEAR' (position 1) is not supported"},
+    };
+    for (const auto& [sql, expected] : cases) {
+        EXPECT_EQ(connection.Eval(Translate(sql).statements.back()), expected) << sql;
+    }
+}
+
+// "Datetime Format Elements": signed, comma-grouped and shortened years, ISO years, centuries,
+// eras, dotted meridians, Roman months and seconds past midnight, written and read; the elements
+// the table marks as not for TO_* datetime functions raise ORA-01820 in TO_DATE.
+TEST(EverydayFunctions, YearsErasCenturiesAndSecondsOfTheDay) {
+    OracleConnection connection;
+    const auto feb5 = [](const char* model) {
+        return std::string("SELECT TO_CHAR(TO_DATE('05/02/2024 14:03','DD/MM/YYYY HH24:MI'), '") +
+               model + "') FROM DUAL";
+    };
+    const auto read = [](const char* text, const char* model) {
+        return std::string("SELECT TO_CHAR(TO_DATE('") + text + "', '" + model +
+               "'), 'YYYY-MM-DD HH24:MI:SS') FROM DUAL";
+    };
+    const std::vector<std::pair<std::string, const char*>> cases = {
+        {feb5("SSSSS"), "[50580]"},
+        {feb5("SYYYY FMSYYYY"), "[ 2024 2024]"},
+        {feb5("Y,YYY YYY Y"), "[2,024 024 4]"},
+        {feb5("IYYY IYY IY I"), "[2024 024 24 4]"},
+        {"SELECT TO_CHAR(TO_DATE('01/01/2021','DD/MM/YYYY'), 'IYYY YYYY') FROM DUAL",
+         "[2020 2021]"},
+        {feb5("CC SCC CCTH"), "[21  21 21ST]"},
+        {"SELECT TO_CHAR(TO_DATE('31/12/2000','DD/MM/YYYY'), 'CC') FROM DUAL", "[20]"},
+        {feb5("AD A.D. bc b.c."), "[AD A.D. ad a.d.]"},
+        {feb5("HH12 A.M. p.m."), "[02 P.M. p.m.]"},
+        {"SELECT TO_CHAR(TO_DATE('05/02/2024 09:00','DD/MM/YYYY HH24:MI'), 'P.M.') FROM DUAL",
+         "[A.M.]"},
+        {feb5("RM|rm|FMRM"), "error: ORA-01821: date format not recognized (at '|rm|FMRM')"},
+        {feb5("RM\"|\"rm\"|\"FMRM"), "[II  |ii  |II]"},
+        {"SELECT TO_CHAR(TO_DATE('05/12/2024','DD/MM/YYYY'), 'RM') FROM DUAL", "[XII ]"},
+        // Read back.
+        {read("05/02/2024 50589", "DD/MM/YYYY SSSSS"), "[2024-02-05 14:03:09]"},
+        {read("2,024-II-05", "Y,YYY-RM-DD"), "[2024-02-05 00:00:00]"},
+        {read(" 2024/xii/31 A.D.", "SYYYY/RM/DD AD"), "[2024-12-31 00:00:00]"},
+        {read("2024-viii-01", "YYYY-RM-DD"), "[2024-08-01 00:00:00]"},
+        {read("05/02/2024 02:03 P.M.", "DD/MM/YYYY HH:MI A.M."), "[2024-02-05 14:03:00]"},
+        {read("2024 86400", "YYYY SSSSS"),
+         "error: ORA-01853: seconds in day must be between 0 and 86399"},
+        {read("2024 L", "YYYY RM"), "error: ORA-01843: not a valid month"},
+        {read("2024 CE", "YYYY AD"), "error: ORA-01856: BC/B.C. or AD/A.D. required"},
+        {read("-2024", "SYYYY"), "error: dates before the Christian era (BC) are not supported"},
+        // Output only, even where the text ends before them.
+        {read("2024", "YYYY WW"),
+         "error: ORA-01820: format code cannot appear in date input format"},
+        {read("2024 1", "YYYY W"),
+         "error: ORA-01820: format code cannot appear in date input format"},
+        {read("2024 06", "YYYY IW"),
+         "error: ORA-01820: format code cannot appear in date input format"},
+        {read("1", "Q"), "error: ORA-01820: format code cannot appear in date input format"},
+        {read("21", "CC"), "error: ORA-01820: format code cannot appear in date input format"},
+        {read("2024", "IYYY"), "error: ORA-01820: format code cannot appear in date input format"},
     };
     for (const auto& [sql, expected] : cases) {
         EXPECT_EQ(connection.Eval(Translate(sql).statements.back()), expected) << sql;
@@ -464,8 +535,8 @@ TEST(EverydayFunctions, RefusedByNameAndPosition) {
             {"SELECT SINH(1) FROM DUAL", "refused: unsupported: function SINH at line 1, column 8"},
             {"SELECT CAST(MULTISET(SELECT 1 FROM DUAL) AS t) FROM DUAL",
              "refused: unsupported: CAST MULTISET at line 1, column 13"},
-            {"SELECT TO_CHAR(SYSDATE, 'YYYY SSSSS') FROM DUAL",
-             "error: date format element 'SSSSS' (position 6) is not supported"},
+            {"SELECT TO_CHAR(SYSDATE, 'YYYY TS') FROM DUAL",
+             "error: date format element 'TS' (position 6) is not supported"},
         });
 }
 

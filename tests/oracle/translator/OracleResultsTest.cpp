@@ -160,6 +160,15 @@ TEST(OracleResults, ToCharOfAnExpressionKeepsItsDigits) {
             // Past 40 characters a quotient's last digits are rounded away.
             {"SELECT TO_CHAR(2/3) FROM DUAL", "[.666666666666666666666666666666666666667]"},
             {"SELECT TO_CHAR(-1/3) FROM DUAL", "[-.33333333333333333333333333333333333333]"},
+            // Without a model TO_CHAR follows the text minimum (TM9, Format Models): fixed
+            // notation up to 64 characters, the shortest scientific notation past them.
+            {"SELECT TO_CHAR(1e63 + 1e30) FROM DUAL",
+             "[1000000000000000000000000000000001000000000000000000000000000000]"},
+            {"SELECT TO_CHAR(1e64 * 1.5) FROM DUAL", "[1.5E+64]"},
+            {"SELECT TO_CHAR(-12345678901234567890 * 1e60) FROM DUAL",
+             "[-1.234567890123456789E+79]"},
+            {"SELECT TO_CHAR(1e-70 / 4) FROM DUAL", "[2.5E-71]"},
+            {"SELECT 'n=' || 1e100 * 2 FROM DUAL", "[n=2E+100]"},
             {"SELECT TO_CHAR(10/3, '9.99') FROM DUAL", "[ 3.33]"},
             {"SELECT TO_CHAR(x * 1000, '0000000') FROM (SELECT 8.142 x FROM DUAL)", "[ 0008142]"},
             {"SELECT TO_CHAR(TO_DATE('02/01/2024', 'DD/MM/YYYY') + 1, 'DD/MM/YYYY') FROM DUAL",

@@ -140,7 +140,8 @@ TEST_F(QueryConstructs, ValueFunctions) {
     });
 }
 
-// "LISTAGG": the measure's values in the WITHIN GROUP order, NULLs left out, 4,000 bytes at most.
+// "LISTAGG": the measure's values in the WITHIN GROUP order, NULLs left out, 4,000 bytes at most;
+// DISTINCT removes duplicate values; ON OVERFLOW ERROR is the default.
 TEST_F(QueryConstructs, Listagg) {
     Expect({
         {"SELECT LISTAGG(name, '; ') WITHIN GROUP (ORDER BY sal, name) FROM emp WHERE dept = 10",
@@ -157,6 +158,29 @@ TEST_F(QueryConstructs, Listagg) {
          "error: ORA-01489: result of string concatenation is too long"},
         {"SELECT LISTAGG(name, ',') WITHIN GROUP (ORDER BY id) OVER () FROM emp",
          "refused: unsupported: LISTAGG as an analytic function at line 1, column 8"},
+        {"SELECT LISTAGG(DISTINCT sal, '+') WITHIN GROUP (ORDER BY sal) FROM emp",
+         "1000+1500+2000"},
+        {"SELECT LISTAGG(DISTINCT sal, ',') WITHIN GROUP (ORDER BY id DESC) FROM emp",
+         "1000,2000,1500"},
+        {"SELECT dept, LISTAGG(DISTINCT sal) WITHIN GROUP (ORDER BY sal) FROM emp "
+         "GROUP BY dept ORDER BY dept",
+         "10,10001500; 20,2000; 30,1000"},
+        // Six values of 1,000 bytes are one once duplicates are gone.
+        {"SELECT LENGTH(LISTAGG(DISTINCT RPAD('x', 1000, 'x'), ',') WITHIN GROUP (ORDER BY id)) "
+         "FROM emp",
+         "1000"},
+        {"SELECT LISTAGG(DISTINCT RPAD(name, 1000, 'x'), ',') WITHIN GROUP (ORDER BY id) FROM emp",
+         "error: ORA-01489: result of string concatenation is too long"},
+        {"SELECT LISTAGG(name, ',' ON OVERFLOW ERROR) WITHIN GROUP (ORDER BY id) FROM emp "
+         "WHERE dept = 10",
+         "A,B,C"},
+        {"SELECT LISTAGG(RPAD(name, 1000, 'x'), ',' ON OVERFLOW ERROR) WITHIN GROUP (ORDER BY id) "
+         "FROM emp",
+         "error: ORA-01489: result of string concatenation is too long"},
+        {"SELECT LISTAGG(name, ',' ON OVERFLOW TRUNCATE) WITHIN GROUP (ORDER BY id) FROM emp",
+         "refused: unsupported: LISTAGG ... ON OVERFLOW TRUNCATE at line 1, column 38"},
+        {"SELECT SUM(sal ON OVERFLOW ERROR) FROM emp",
+         "refused: expected ')', found ON at line 1, column 16"},
     });
 }
 
@@ -200,6 +224,55 @@ TEST_F(QueryConstructs, TopNAndPagination) {
     EXPECT_EQ(connection_.AllRows(firstRows, {-1LL}), "");
     EXPECT_EQ(connection_.AllRows(firstRows, {nullptr}), "");
     EXPECT_EQ(connection_.AllRows(firstRows, {std::string("3")}), "1; 2; 3");
+}
+
+// "ROWNUM Pseudocolumn": a row gets its number only once it passes the condition, so ROWNUM = n
+// keeps a row only for n = 1, "conditions testing for ROWNUM values greater than a positive
+// integer are always false", and ROWNUM <> n stops at row n. The bind variable is read as a
+// number (ORA-01722 when it is none); a NULL one keeps no row. Several limits in one block keep
+// the rows all of them keep.
+TEST_F(QueryConstructs, RownumAgainstBindVariables) {
+    const struct {
+        const char* sql;
+        std::vector<Bind> binds;
+        const char* expected;
+    } cases[] = {
+        {"SELECT id FROM emp WHERE ROWNUM = :n", {1LL}, "1"},
+        {"SELECT id FROM emp WHERE ROWNUM = :n", {1.0}, "1"},
+        {"SELECT id FROM emp WHERE ROWNUM = :n", {std::string(" 1 ")}, "1"},
+        {"SELECT id FROM emp WHERE ROWNUM = :n", {2LL}, ""},
+        {"SELECT id FROM emp WHERE ROWNUM = :n", {nullptr}, ""},
+        {"SELECT id FROM emp WHERE ROWNUM = :n",
+         {std::string("x")},
+         "error: ORA-01722: invalid number"},
+        {"SELECT id FROM emp WHERE ROWNUM > :n", {0LL}, "1; 2; 3; 4; 5; 6"},
+        {"SELECT id FROM emp WHERE ROWNUM > :n", {0.5}, "1; 2; 3; 4; 5; 6"},
+        {"SELECT id FROM emp WHERE ROWNUM > :n", {1LL}, ""},
+        {"SELECT id FROM emp WHERE ROWNUM > :n", {nullptr}, ""},
+        {"SELECT id FROM emp WHERE ROWNUM >= :n", {1LL}, "1; 2; 3; 4; 5; 6"},
+        {"SELECT id FROM emp WHERE ROWNUM >= :n", {1.5}, ""},
+        {"SELECT id FROM emp WHERE :n < ROWNUM", {3LL}, ""},
+        {"SELECT id FROM emp WHERE ROWNUM <> :n", {3LL}, "1; 2"},
+        {"SELECT id FROM emp WHERE ROWNUM != :n", {std::string("1")}, ""},
+        {"SELECT id FROM emp WHERE ROWNUM <> :n", {2.5}, "1; 2; 3; 4; 5; 6"},
+        {"SELECT id FROM emp WHERE ROWNUM <> :n", {0LL}, "1; 2; 3; 4; 5; 6"},
+        {"SELECT id FROM emp WHERE ROWNUM <> :n", {nullptr}, ""},
+        {"SELECT id FROM emp WHERE :n >= ROWNUM", {2LL}, "1; 2"},
+        // Two or more limits in one block.
+        {"SELECT id FROM emp WHERE ROWNUM <= :a AND ROWNUM < :b", {3LL, 3LL}, "1; 2"},
+        {"SELECT id FROM emp WHERE ROWNUM <= :a AND ROWNUM < :b", {4LL, 9LL}, "1; 2; 3; 4"},
+        {"SELECT id FROM emp WHERE ROWNUM <= :a AND ROWNUM > :b", {4LL, 0LL}, "1; 2; 3; 4"},
+        {"SELECT id FROM emp WHERE ROWNUM <= :a AND ROWNUM > :b", {4LL, 1LL}, ""},
+        {"SELECT id FROM emp WHERE ROWNUM <= 5 AND ROWNUM <= :a AND ROWNUM <> :b", {4LL, 2LL}, "1"},
+        {"SELECT id FROM emp WHERE ROWNUM < 3 AND ROWNUM >= :a", {0LL}, "1; 2"},
+        // Numbered before grouping: the count of the rows kept.
+        {"SELECT COUNT(*) FROM emp WHERE ROWNUM <> :n", {4LL}, "3"},
+        {"SELECT COUNT(*) FROM emp WHERE ROWNUM = :n", {1LL}, "1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(connection_.AllRows(Translate(c.sql).statements.back(), c.binds), c.expected)
+            << c.sql;
+    }
 }
 
 }  // namespace

@@ -132,8 +132,9 @@ TEST(Translator, RefusesWhatItCannotExpressByNameAndPosition) {
         {"SELECT a, SYSDATE FROM t UNION SELECT b, DECODE(b, 1, NULL, SYSDATE) FROM u",
          "ORA-01790: expression must have same datatype as corresponding expression at line 1, "
          "column 42"},
-        {"SELECT a FROM t WHERE ROWNUM = :n",
-         "unsupported: ROWNUM compared with anything but a number at line 1, column 23"},
+        {"SELECT a FROM t WHERE ROWNUM = a",
+         "unsupported: ROWNUM compared with anything but a number or a bind variable at line 1, "
+         "column 23"},
         {"SELECT a FROM t WHERE ROWNUM = 1 OR a = 1",
          "unsupported: ROWNUM in this condition at line 1, column 23"},
         {"SELECT a FROM t WHERE ROWNUM <= 5 ORDER BY a",

@@ -57,8 +57,22 @@ constexpr std::array kUnitNames = {
     UnitName{"DDD", DateUnit::Day},     UnitName{"DD", DateUnit::Day},
     UnitName{"J", DateUnit::Day},       UnitName{"HH", DateUnit::Hour},
     UnitName{"HH12", DateUnit::Hour},   UnitName{"HH24", DateUnit::Hour},
-    UnitName{"MI", DateUnit::Minute},
+    UnitName{"MI", DateUnit::Minute},   UnitName{"CC", DateUnit::Century},
+    UnitName{"SCC", DateUnit::Century}, UnitName{"IYYY", DateUnit::IsoYear},
+    UnitName{"IYY", DateUnit::IsoYear}, UnitName{"IY", DateUnit::IsoYear},
+    UnitName{"I", DateUnit::IsoYear},
 };
+
+[[noreturn]] void YearOutOfRange() {
+    throw OracleError("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+}
+
+double YearStart(int year) {
+    if (year > 9999) {
+        YearOutOfRange();
+    }
+    return JoinDayCount(DateTimeParts{year, 1, 1});
+}
 
 }  // namespace
 
@@ -68,10 +82,26 @@ int DayOfYear(const DateTimeParts& parts) {
            1;
 }
 
-int IsoWeek(const DateTimeParts& parts) {
+namespace {
+
+DateTimeParts ThursdayOfIsoWeek(const DateTimeParts& parts) {
     const double day = JoinDayCount(DateOnly(parts));
-    DateTimeParts thursday = SplitDayCount(day - (Weekday(day) + 6) % 7 + 3);
-    return (DayOfYear(thursday) - 1) / 7 + 1;
+    return SplitDayCount(day - (Weekday(day) + 6) % 7 + 3);
+}
+
+}  // namespace
+
+int IsoWeek(const DateTimeParts& parts) {
+    return (DayOfYear(ThursdayOfIsoWeek(parts)) - 1) / 7 + 1;
+}
+
+int IsoYear(const DateTimeParts& parts) {
+    return ThursdayOfIsoWeek(parts).year;
+}
+
+double IsoYearStart(int isoYear) {
+    const double fourth = YearStart(isoYear) + 3;
+    return fourth - (Weekday(fourth) + 6) % 7;
 }
 
 long long JulianDay(const DateTimeParts& parts) {
@@ -83,7 +113,7 @@ double AddMonths(double dayCount, long long months) {
     const bool lastDay = parts.day == DaysInMonth(parts.year, parts.month);
     const long long monthIndex = parts.year * 12LL + (parts.month - 1) + months;
     if (monthIndex < 12 || monthIndex >= 10000 * 12LL) {
-        throw OracleError("ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
+        YearOutOfRange();
     }
     parts.year = static_cast<int>(monthIndex / 12);
     parts.month = static_cast<int>(monthIndex % 12) + 1;
@@ -121,11 +151,6 @@ DateUnit DateUnitOf(std::string_view model) {
             return u.unit;
         }
     }
-    for (const char* name : {"CC", "SCC", "IYYY", "IYY", "IY", "I"}) {
-        if (upper == name) {
-            throw UnsupportedError("date unit '" + std::string(model) + "' is not supported");
-        }
-    }
     throw OracleError(std::string(ora::kDateFormatNotRecognized) + " ('" + std::string(model) +
                       "')");
 }
@@ -143,16 +168,15 @@ double TruncatedDate(double dayCount, DateUnit unit, bool round, const DateLocal
             const double elapsed = day - start + SecondOfDay(original) / 86400.0;
             return round && elapsed >= 3.5 ? start + 7 : start;
         }
-        case DateUnit::Year: {
-            parts = DateOnly(parts);
-            parts.month = parts.day = 1;
-            parts.year += round && original.month >= 7 ? 1 : 0;
-            if (parts.year > 9999) {
-                throw OracleError(
-                    "ORA-01841: (full) year must be between -4713 and +9999, and not be 0");
-            }
-            return JoinDayCount(parts);
+        case DateUnit::Century: {
+            const int first = (original.year - 1) / 100 * 100 + 1;
+            return YearStart(round && original.year - first >= 50 ? first + 100 : first);
         }
+        case DateUnit::Year:
+            return YearStart(original.year + (round && original.month >= 7 ? 1 : 0));
+        case DateUnit::IsoYear:
+            return IsoYearStart(round ? original.year + (original.month >= 7 ? 1 : 0)
+                                      : IsoYear(original));
         case DateUnit::Quarter:
         case DateUnit::Month: {
             const int span = unit == DateUnit::Quarter ? 3 : 1;

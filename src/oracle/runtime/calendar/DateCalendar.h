@@ -26,13 +26,32 @@ double LastDayOfMonth(double dayCount);
 ExactDecimal MonthsBetween(double a, double b);
 
 // The units of TRUNC(date, fmt) and ROUND(date, fmt).
-enum class DateUnit { Year, Quarter, Month, Week, IsoWeek, MonthWeek, Weekday, Day, Hour, Minute };
-// The unit a format names; OracleError (ORA-01821) when it names none, UnsupportedError for
-// Oracle units not implemented here (CC, SCC, IYYY, IYY, IY, I).
+enum class DateUnit {
+    Century,
+    Year,
+    IsoYear,
+    Quarter,
+    Month,
+    Week,
+    IsoWeek,
+    MonthWeek,
+    Weekday,
+    Day,
+    Hour,
+    Minute
+};
+// The unit a format names; OracleError (ORA-01821) when it names none.
 DateUnit DateUnitOf(std::string_view model);
-// TRUNC(date, unit) or ROUND(date, unit). ROUND goes up from noon, the 16th of the month, the
-// 16th of a quarter's second month, the 1st of July, half past the hour, 30 seconds, and half a
-// week (three and a half days) after the start of a week.
+// The first day of the ISO 8601 year `isoYear`: the Monday of the week that holds 4 January.
+double IsoYearStart(int isoYear);
+// The ISO 8601 year of a date: the year of the Thursday of its ISO week.
+int IsoYear(const DateTimeParts& parts);
+// TRUNC(date, unit) or ROUND(date, unit). A century starts on 1 January of a year ending in 01
+// (2001, 2101), an ISO year on its IsoYearStart. ROUND goes up from noon, the 16th of the month,
+// the 16th of a quarter's second month, the 1st of July (for the ISO year too: the next ISO
+// year's start from the 1st of July of its calendar year), the 1st of January of a century's
+// 51st year, half past the hour, 30 seconds, and half a week (three and a half days) after the
+// start of a week.
 double TruncatedDate(double dayCount, DateUnit unit, bool round, const DateLocale& locale);
 
 }  // namespace oracle

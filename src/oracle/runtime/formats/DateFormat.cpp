@@ -27,26 +27,26 @@ struct ElementName {
 // Longest names first, so that the first prefix match is the longest one (MONTH before MON
 // before MM, HH24 before HH, RRRR before RR).
 constexpr std::array kElementNames = {
-    ElementName{"SSSSS", Element::Literal, false},
-    ElementName{"SYYYY", Element::Literal, false},
+    ElementName{"SSSSS", Element::SecondOfDay, true},
+    ElementName{"SYYYY", Element::SignedYear4, true},
     ElementName{"MONTH", Element::MonthName, true},
-    ElementName{"Y,YYY", Element::Literal, false},
+    ElementName{"Y,YYY", Element::YearWithComma, true},
     ElementName{"YYYY", Element::Year4, true},
     ElementName{"RRRR", Element::RoundYear4, true},
     ElementName{"HH24", Element::Hour24, true},
     ElementName{"HH12", Element::Hour12, true},
-    ElementName{"IYYY", Element::Literal, false},
+    ElementName{"IYYY", Element::IsoYear4, true},
     ElementName{"YEAR", Element::Literal, false},
-    ElementName{"A.M.", Element::Literal, false},
-    ElementName{"P.M.", Element::Literal, false},
-    ElementName{"B.C.", Element::Literal, false},
-    ElementName{"A.D.", Element::Literal, false},
+    ElementName{"A.M.", Element::MeridianDotted, true},
+    ElementName{"P.M.", Element::MeridianDotted, true},
+    ElementName{"B.C.", Element::EraDotted, true},
+    ElementName{"A.D.", Element::EraDotted, true},
     ElementName{"MON", Element::MonthAbbreviation, true},
     ElementName{"DDD", Element::DayOfYear, true},
     ElementName{"DAY", Element::DayName, true},
-    ElementName{"YYY", Element::Literal, false},
-    ElementName{"IYY", Element::Literal, false},
-    ElementName{"SCC", Element::Literal, false},
+    ElementName{"YYY", Element::Year3, true},
+    ElementName{"IYY", Element::IsoYear3, true},
+    ElementName{"SCC", Element::SignedCentury, true},
     ElementName{"TZH", Element::Literal, false},
     ElementName{"TZM", Element::Literal, false},
     ElementName{"TZR", Element::Literal, false},
@@ -66,21 +66,21 @@ constexpr std::array kElementNames = {
     ElementName{"SS", Element::Second, true},
     ElementName{"AM", Element::Meridian, true},
     ElementName{"PM", Element::Meridian, true},
-    ElementName{"AD", Element::Literal, false},
-    ElementName{"BC", Element::Literal, false},
-    ElementName{"CC", Element::Literal, false},
+    ElementName{"AD", Element::Era, true},
+    ElementName{"BC", Element::Era, true},
+    ElementName{"CC", Element::Century, true},
     ElementName{"WW", Element::WeekOfYear, true},
     ElementName{"IW", Element::IsoWeek, true},
-    ElementName{"IY", Element::Literal, false},
-    ElementName{"RM", Element::Literal, false},
+    ElementName{"IY", Element::IsoYear2, true},
+    ElementName{"RM", Element::RomanMonth, true},
     ElementName{"FF", Element::Literal, false},
     ElementName{"EE", Element::Literal, false},
     ElementName{"D", Element::DayOfWeek, true},
     ElementName{"J", Element::Julian, true},
     ElementName{"Q", Element::Quarter, true},
     ElementName{"W", Element::WeekOfMonth, true},
-    ElementName{"Y", Element::Literal, false},
-    ElementName{"I", Element::Literal, false},
+    ElementName{"Y", Element::Year1, true},
+    ElementName{"I", Element::IsoYear1, true},
     ElementName{"E", Element::Literal, false},
     ElementName{"X", Element::Literal, false},
 };
@@ -139,7 +139,11 @@ bool IsNumberElement(Element e) {
         case Element::DayAbbreviation:
         case Element::MonthAbbreviation:
         case Element::MonthName:
+        case Element::RomanMonth:
+        case Element::Era:
+        case Element::EraDotted:
         case Element::Meridian:
+        case Element::MeridianDotted:
             return false;
         default:
             return true;
@@ -177,6 +181,11 @@ std::string OrdinalSuffix(long long value) {
 
 bool IsPunctuation(char c) {
     return c == ' ' || c == '-' || c == '/' || c == ',' || c == '.' || c == ';' || c == ':';
+}
+
+// A year or century after its sign position: blank, as for every date of the Christian era.
+std::string Signed(std::string digits, bool fillMode) {
+    return fillMode ? digits : " " + digits;
 }
 
 std::string Number(long long value, int width, bool fillMode) {
@@ -325,13 +334,60 @@ std::string DateFormat::Format(double dayCount, const DateLocale& locale) const 
                 out += fillMode ? name : Padded(std::move(name), names.months);
                 break;
             }
+            case Element::RomanMonth: {
+                std::string name = InCase(kRomanMonths[parts.month - 1], item.letterCase);
+                out += fillMode ? name : Padded(std::move(name), kRomanMonths);
+                break;
+            }
+            case Element::SignedYear4:
+                out += Signed(NumberWithSuffix(parts.year, 4, fillMode, item), fillMode);
+                break;
+            case Element::YearWithComma: {
+                std::string digits = Number(parts.year, 4, fillMode);
+                if (digits.size() > 3) {
+                    digits.insert(digits.size() - 3, 1, ',');
+                }
+                out += digits;
+                break;
+            }
             case Element::Year4:
             case Element::RoundYear4:
                 number(parts.year, 4, item);
                 break;
+            case Element::Year3:
+                number(parts.year % 1000, 3, item);
+                break;
             case Element::Year2:
             case Element::RoundYear2:
                 number(parts.year % 100, 2, item);
+                break;
+            case Element::Year1:
+                number(parts.year % 10, 1, item);
+                break;
+            case Element::IsoYear4:
+                number(IsoYear(parts), 4, item);
+                break;
+            case Element::IsoYear3:
+                number(IsoYear(parts) % 1000, 3, item);
+                break;
+            case Element::IsoYear2:
+                number(IsoYear(parts) % 100, 2, item);
+                break;
+            case Element::IsoYear1:
+                number(IsoYear(parts) % 10, 1, item);
+                break;
+            case Element::Century:
+                number((parts.year + 99) / 100, 2, item);
+                break;
+            case Element::SignedCentury:
+                out +=
+                    Signed(NumberWithSuffix((parts.year + 99) / 100, 2, fillMode, item), fillMode);
+                break;
+            case Element::Era:
+                out += InCase("AD", item.letterCase);
+                break;
+            case Element::EraDotted:
+                out += InCase("A.D.", item.letterCase);
                 break;
             case Element::Hour24:
                 number(parts.hour, 2, item);
@@ -345,8 +401,14 @@ std::string DateFormat::Format(double dayCount, const DateLocale& locale) const 
             case Element::Second:
                 number(parts.second, 2, item);
                 break;
+            case Element::SecondOfDay:
+                number(parts.hour * 3600 + parts.minute * 60 + parts.second, 5, item);
+                break;
             case Element::Meridian:
                 out += InCase(parts.hour < 12 ? "AM" : "PM", item.letterCase);
+                break;
+            case Element::MeridianDotted:
+                out += InCase(parts.hour < 12 ? "A.M." : "P.M.", item.letterCase);
                 break;
         }
     }

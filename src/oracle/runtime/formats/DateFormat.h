@@ -1,11 +1,13 @@
 // Oracle datetime format models (DD/MM/YYYY, HH24:MI:SS, DD-MON-RR, ...) for TO_CHAR of a date
-// and for TO_DATE. Elements implemented: D DD DDD DY DAY MM MON MONTH Q W WW IW J YYYY YY RRRR RR
-// HH HH12 HH24 MI SS AM PM, the TH, SP, SPTH and THSP suffixes of number elements (output
-// only, in English), the FM and FX modifiers, punctuation and "quoted text". Every other element
-// is refused when the model is read, naming it. Names of months and days follow the date
-// language, the first day of the week (D) the territory.
+// and for TO_DATE. Elements implemented: D DD DDD DY DAY MM MON MONTH RM Q W WW IW J SYYYY YYYY
+// Y,YYY YYY YY Y IYYY IYY IY I RRRR RR SCC CC HH HH12 HH24 MI SS SSSSS AM PM A.M. P.M. AD BC A.D.
+// B.C., the TH, SP, SPTH and THSP suffixes of number elements (output only, in English), the FM
+// and FX modifiers, punctuation and "quoted text". Every other element is refused when the model
+// is read, naming it; TO_DATE refuses those Oracle takes for output only (ORA-01820). Names of
+// months and days follow the date language, the first day of the week (D) the territory.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,15 +36,30 @@ class DateFormat {
         Month,
         MonthAbbreviation,
         MonthName,
+        RomanMonth,
+        SignedYear4,
+        YearWithComma,
         Year4,
+        Year3,
         Year2,
+        Year1,
+        IsoYear4,
+        IsoYear3,
+        IsoYear2,
+        IsoYear1,
         RoundYear4,
         RoundYear2,
+        Century,
+        SignedCentury,
+        Era,
+        EraDotted,
         Hour24,
         Hour12,
         Minute,
         Second,
+        SecondOfDay,
         Meridian,
+        MeridianDotted,
     };
     // How a word element is written in the model: MON, Mon or mon.
     enum class LetterCase { Upper, Capitalized, Lower };
@@ -73,6 +90,10 @@ class DateFormat {
   private:
     std::vector<Item> items_;
 };
+
+// The months in Roman numerals (RM), January first.
+inline constexpr std::array<std::string_view, 12> kRomanMonths = {
+    "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
 
 // RR's rule: a two-digit year goes to the century that puts it nearest the current year.
 int ResolveRoundYear(int twoDigitYear, int currentYear);

@@ -4,7 +4,8 @@
 // years, and elements after the end of the text keep their defaults. Under FX the text must match
 // exactly: the same punctuation, every number at its full width (unless FM follows), no extra
 // blanks and no element left unread. Names of months and days are those of the date language;
-// a day of the week (D, DY, DAY) is read and not checked against the date.
+// a day of the week (D, DY, DAY) is read and not checked against the date. Elements Oracle writes
+// but never reads (weeks, quarters, centuries, ISO years) are refused with its ORA-01820.
 #include <array>
 #include <cctype>
 #include <optional>
@@ -129,6 +130,41 @@ std::optional<int> ReadName(TextReader& reader, const std::array<std::string_vie
     return std::nullopt;
 }
 
+// The month that a Roman numeral gives (RM), the longest numeral the text continues with.
+std::optional<int> ReadRomanMonth(TextReader& reader) {
+    reader.SkipBlanks();
+    for (std::size_t length = 4; length > 0; --length) {
+        for (std::size_t m = 0; m < kRomanMonths.size(); ++m) {
+            if (kRomanMonths[m].size() == length && reader.Accept(kRomanMonths[m])) {
+                return static_cast<int>(m) + 1;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool OutputOnly(const DateFormat::Item& item) {
+    switch (item.element) {
+        case Element::WeekOfMonth:
+        case Element::WeekOfYear:
+        case Element::IsoWeek:
+        case Element::Quarter:
+        case Element::Century:
+        case Element::SignedCentury:
+        case Element::IsoYear4:
+        case Element::IsoYear3:
+        case Element::IsoYear2:
+        case Element::IsoYear1:
+            return true;
+        default:
+            return item.suffix != DateFormat::Suffix::None;
+    }
+}
+
+[[noreturn]] void BeforeChrist() {
+    throw UnsupportedError("dates before the Christian era (BC) are not supported");
+}
+
 int ReadYear(TextReader& reader, Element element, const DateTimeParts& now, const Mode& mode) {
     int digits = 0;
     const int width = element == Element::Year2 || element == Element::RoundYear2 ? 2 : 4;
@@ -148,9 +184,6 @@ int ReadYear(TextReader& reader, Element element, const DateTimeParts& now, cons
 
 void ReadItem(TextReader& reader, const DateFormat::Item& item, const DateTimeParts& now,
               const DateLocale& locale, Mode& mode, Fields& fields) {
-    if (item.suffix != DateFormat::Suffix::None) {
-        Fail("ORA-01820: format code cannot appear in date input format");
-    }
     const CalendarNames& names = locale.Names();
     switch (item.element) {
         case Element::Literal:
@@ -194,11 +227,14 @@ void ReadItem(TextReader& reader, const DateFormat::Item& item, const DateTimePa
                 Fail("ORA-01846: not a valid day of the week");
             }
             break;
-        case Element::WeekOfMonth:
-        case Element::WeekOfYear:
-        case Element::IsoWeek:
-        case Element::Quarter:
-            Fail("ORA-01820: format code cannot appear in date input format");
+        case Element::RomanMonth: {
+            const auto month = ReadRomanMonth(reader);
+            if (!month) {
+                Fail("ORA-01843: not a valid month");
+            }
+            Assign(fields.month, *month);
+            break;
+        }
         case Element::Month:
             reader.SkipBlanks();
             if (reader.NextIsDigit()) {
@@ -215,11 +251,46 @@ void ReadItem(TextReader& reader, const DateFormat::Item& item, const DateTimePa
             Assign(fields.month, *month);
             break;
         }
+        case Element::SignedYear4:
+            reader.SkipBlanks();
+            if (reader.Accept("-")) {
+                BeforeChrist();
+            }
+            Assign(fields.year, ReadYear(reader, Element::Year4, now, mode));
+            break;
+        case Element::YearWithComma: {
+            const auto thousands = static_cast<int>(ReadNumber(reader, 1, mode));
+            if (!reader.Accept(",")) {
+                Fail("ORA-01861: literal does not match format string");
+            }
+            Mode exact = mode;
+            exact.exact = true;
+            exact.fill = false;
+            Assign(fields.year, thousands * 1000 + static_cast<int>(ReadNumber(reader, 3, exact)));
+            break;
+        }
         case Element::Year4:
         case Element::Year2:
         case Element::RoundYear4:
         case Element::RoundYear2:
             Assign(fields.year, ReadYear(reader, item.element, now, mode));
+            break;
+        case Element::Year3:
+            Assign(fields.year,
+                   now.year / 1000 * 1000 + static_cast<int>(ReadNumber(reader, 3, mode)));
+            break;
+        case Element::Year1:
+            Assign(fields.year, now.year / 10 * 10 + static_cast<int>(ReadNumber(reader, 1, mode)));
+            break;
+        case Element::Era:
+        case Element::EraDotted:
+            reader.SkipBlanks();
+            if (reader.Accept("B.C.") || reader.Accept("BC")) {
+                BeforeChrist();
+            }
+            if (!reader.Accept("A.D.") && !reader.Accept("AD")) {
+                Fail("ORA-01856: BC/B.C. or AD/A.D. required");
+            }
             break;
         case Element::Hour24:
             Assign(fields.hour, static_cast<int>(ReadNumber(reader, 2, mode)));
@@ -234,7 +305,18 @@ void ReadItem(TextReader& reader, const DateFormat::Item& item, const DateTimePa
         case Element::Second:
             Assign(fields.second, static_cast<int>(ReadNumber(reader, 2, mode)));
             break;
+        case Element::SecondOfDay: {
+            const auto seconds = static_cast<int>(ReadNumber(reader, 5, mode));
+            if (seconds > 86399) {
+                Fail("ORA-01853: seconds in day must be between 0 and 86399");
+            }
+            Assign(fields.hour, seconds / 3600);
+            Assign(fields.minute, seconds / 60 % 60);
+            Assign(fields.second, seconds % 60);
+            break;
+        }
         case Element::Meridian:
+        case Element::MeridianDotted:
             reader.SkipBlanks();
             if (reader.Accept("AM") || reader.Accept("A.M.")) {
                 fields.afternoon = false;
@@ -243,6 +325,8 @@ void ReadItem(TextReader& reader, const DateFormat::Item& item, const DateTimePa
             } else {
                 Fail("ORA-01855: AM/A.M. or PM/P.M. required");
             }
+            break;
+        default:  // the output-only elements, refused before reading (OutputOnly)
             break;
     }
 }
@@ -315,6 +399,11 @@ DateTimeParts Validated(const Fields& fields, const DateTimeParts& now) {
 
 double DateFormat::Read(std::string_view text, const DateTimeParts& now,
                         const DateLocale& locale) const {
+    for (const Item& item : items_) {
+        if (OutputOnly(item)) {
+            Fail("ORA-01820: format code cannot appear in date input format");
+        }
+    }
     TextReader reader(text);
     Fields fields;
     Mode mode;

@@ -17,14 +17,21 @@
 // - B blanks the integer part when it is zero, and the whole text when the value is zero;
 // - V multiplies by ten for each digit after it; EEEE writes one digit before the decimal mark
 //   and an exponent of at least two digits, in a field as wide as three; X writes the rounded
-//   value in hexadecimal (leading 0s pad with zeros), '#'s for a negative one.
+//   value in hexadecimal (leading 0s pad with zeros), '#'s for a negative one;
+// - TM (TM9) and TME stand alone: the text minimum, fixed notation up to 64 characters and
+//   scientific notation past them (always with TME); RN (FMRN) alone writes the rounded value in
+//   Roman numerals, upper or lower case as written, right-aligned in 15 characters without FM,
+//   fifteen '#'s outside 1 to 3999.
 #include "oracle/runtime/formats/NumberFormat.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include "oracle/runtime/OracleError.h"
+#include "oracle/runtime/decimal/NumberText.h"
 
 namespace oracle {
 namespace {
@@ -43,30 +50,11 @@ bool IsGroupElement(char e) {
     throw OracleError(std::string(ora::kInvalidNumberFormat) + " '" + std::string(model) + "'");
 }
 
-// Oracle number format elements this layer knows of but does not implement.
-constexpr std::string_view kUnsupportedElements[] = {"RN", "TM"};
-
 bool StartsWithUpper(std::string_view text, std::string_view upper) {
     return text.size() >= upper.size() &&
            std::equal(upper.begin(), upper.end(), text.begin(), [](char a, char b) {
                return a == std::toupper(static_cast<unsigned char>(b));
            });
-}
-
-[[noreturn]] void RefuseElement(std::string_view model, std::string_view rest) {
-    for (const std::string_view name : kUnsupportedElements) {
-        const bool matches = rest.size() >= name.size() &&
-                             std::equal(name.begin(), name.end(), rest.begin(), [](char a, char b) {
-                                 return a == std::toupper(static_cast<unsigned char>(b));
-                             });
-        if (matches) {
-            throw UnsupportedError("number format element '" +
-                                   std::string(rest.substr(0, name.size())) + "' (position " +
-                                   std::to_string(model.size() - rest.size() + 1) +
-                                   ") is not supported");
-        }
-    }
-    InvalidModel(model);
 }
 
 char ElementOf(char c) {
@@ -89,10 +77,26 @@ char ElementOf(char c) {
 
 NumberFormat NumberFormat::Parse(std::string_view model) {
     NumberFormat format;
+    if (StartsWithUpper(model, "TM")) {  // no element before it, only a 9 or an E after it
+        const std::string_view kind = model.substr(2);
+        if (kind.empty() || kind == "9") {
+            format.whole_ = Whole::TextMinimum;
+        } else if (kind == "E" || kind == "e") {
+            format.whole_ = Whole::TextMinimumScientific;
+        } else {
+            InvalidModel(model);
+        }
+        return format;
+    }
     std::string_view rest = model;
     if (StartsWithUpper(rest, "FM")) {
         format.fillMode_ = true;
         rest.remove_prefix(2);
+    }
+    if (rest == "RN" || rest == "rn") {
+        format.whole_ = Whole::Roman;
+        format.romanLower_ = rest == "rn";
+        return format;
     }
     bool afterDecimal = false;
     bool afterShift = false;
@@ -150,7 +154,7 @@ NumberFormat NumberFormat::Parse(std::string_view model) {
         } else {
             const char element = ElementOf(rest[i]);
             if (element == 0) {
-                RefuseElement(model, rest.substr(i));
+                InvalidModel(model);
             }
             if (afterExponent || (afterShift && !IsDigitElement(element))) {
                 InvalidModel(model);
@@ -326,7 +330,40 @@ std::string NumberFormat::Hexadecimal(const Decimal& value) const {
     return " " + std::string(static_cast<std::size_t>(width) - digits.size(), pad) + digits;
 }
 
+std::string NumberFormat::RomanNumeral(const Decimal& value) const {
+    constexpr std::size_t kWidth = 15;
+    const auto whole = value.Rounded(0).ToInteger();
+    if (!whole || *whole < 1 || *whole > 3999) {
+        return std::string(kWidth, '#');
+    }
+    static constexpr std::pair<int, std::string_view> kNumerals[] = {
+        {1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"},
+        {40, "XL"},  {10, "X"},   {9, "IX"},  {5, "V"},    {4, "IV"},  {1, "I"}};
+    std::string text;
+    auto rest = static_cast<int>(*whole);
+    for (const auto& [amount, numeral] : kNumerals) {
+        for (; rest >= amount; rest -= amount) {
+            text += numeral;
+        }
+    }
+    if (romanLower_) {
+        std::transform(text.begin(), text.end(), text.begin(),
+                       [](char c) { return static_cast<char>(std::tolower(c)); });
+    }
+    return fillMode_ ? text : std::string(kWidth - text.size(), ' ') + text;
+}
+
 std::string NumberFormat::Format(const Decimal& value, const NlsSettings& nls) const {
+    switch (whole_) {
+        case Whole::TextMinimum:
+            return NumberToText(value, nls.decimal);
+        case Whole::TextMinimumScientific:
+            return NumberToScientificText(value, nls.decimal);
+        case Whole::Roman:
+            return RomanNumeral(value);
+        case Whole::None:
+            break;
+    }
     if (hexDigits_ > 0) {
         return Hexadecimal(value);
     }
@@ -382,6 +419,12 @@ std::string NumberFormat::Format(const Decimal& value, const NlsSettings& nls) c
 }
 
 Decimal NumberFormat::Read(std::string_view text, const NlsSettings& nls) const {
+    if (whole_ == Whole::TextMinimum || whole_ == Whole::TextMinimumScientific) {
+        return TextToNumber(text, nls.decimal);
+    }
+    if (whole_ == Whole::Roman) {
+        throw UnsupportedError("reading Roman numerals (RN) is not supported");
+    }
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) {
         throw OracleError(ora::kInvalidNumber);

@@ -1,10 +1,13 @@
-// LISTAGG(x, sep) WITHIN GROUP (ORDER BY ...), which the parser hands over as
+// LISTAGG([DISTINCT] x, sep) WITHIN GROUP (ORDER BY ...), which the parser hands over as
 // ora_listagg(x, sep, order, key1, key2, ...): the group's values as text, in the order of the
 // keys, joined by the separator. NULL values are left out, and so is their separator; a group
-// without values gives NULL. Like every VARCHAR2, the result holds at most 4,000 bytes.
+// without values gives NULL. With DISTINCT (order starting with U) a value shows once, where it
+// first comes in that order. Like every VARCHAR2, the result holds at most 4,000 bytes.
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "oracle/runtime/OracleError.h"
@@ -34,6 +37,7 @@ struct Group {
     std::vector<Row> rows;
     std::string separator;
     std::string order;  // two letters per key: A or D, then F or L for NULLS FIRST or LAST
+    bool distinct = false;
     std::size_t valueBytes = 0;
 };
 
@@ -87,20 +91,25 @@ bool Before(const Row& a, const Row& b, const std::string& order) {
 
 void AddRow(FunctionCall& call) {
     const int keyCount = call.ArgCount() - kFirstKey;
-    if (keyCount < 0 || call.RawText(2).size() != 2 * static_cast<std::size_t>(keyCount)) {
+    std::string_view order = keyCount < 0 ? std::string_view() : call.RawText(2);
+    const bool distinct = !order.empty() && order.front() == 'U';
+    order.remove_prefix(distinct ? 1 : 0);
+    if (keyCount < 0 || order.size() != 2 * static_cast<std::size_t>(keyCount)) {
         throw OracleError("ORA-00909: invalid number of arguments");
     }
     Group& group = *call.Aggregate<Group>(true);
     if (group.rows.empty()) {
         group.separator = call.IsNull(1) ? std::string() : call.Text(1);
-        group.order = std::string(call.RawText(2));
+        group.order = std::string(order);
+        group.distinct = distinct;
     }
     if (call.IsNull(0)) {
         return;
     }
     Row row{call.Text(0), {}};
     group.valueBytes += row.value.size();
-    if (group.valueBytes > kMaxBytes) {
+    // Duplicates leave a DISTINCT list when it is finished; until then only its own bound holds.
+    if (group.valueBytes > kMaxBytes && !group.distinct) {
         throw OracleError(ora::kConcatenationTooLong);
     }
     for (int k = 0; k < keyCount; ++k) {
@@ -115,17 +124,20 @@ void Finish(FunctionCall& call) {
         call.ReturnNull();
         return;
     }
-    const std::size_t bytes =
-        group->valueBytes + group->separator.size() * (group->rows.size() - 1);
-    if (bytes > kMaxBytes) {
-        throw OracleError(ora::kConcatenationTooLong);
-    }
     std::stable_sort(group->rows.begin(), group->rows.end(),
                      [&](const Row& a, const Row& b) { return Before(a, b, group->order); });
+    std::unordered_set<std::string_view> seen;
     std::string out;
-    out.reserve(bytes);
+    bool first = true;
     for (const Row& row : group->rows) {
-        out += (out.empty() ? "" : group->separator) + row.value;
+        if (group->distinct && !seen.insert(row.value).second) {
+            continue;
+        }
+        out += (first ? "" : group->separator) + row.value;
+        first = false;
+        if (out.size() > kMaxBytes) {
+            throw OracleError(ora::kConcatenationTooLong);
+        }
     }
     call.ReturnText(out);
 }

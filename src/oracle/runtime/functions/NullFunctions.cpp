@@ -77,7 +77,8 @@ bool Matches(const FunctionCall& call, int search, bool numeric) {
         return call.IsNull(0) && call.IsNull(search);
     }
     if (numeric || (call.IsNull(1) && IsNumeric(call, search))) {
-        return call.Double(0) == call.Double(search);
+        // Exactly: two keys past a double's 15 digits can differ in their last digit.
+        return (call.Exact(0) - call.Exact(search)).Sign() == 0;
     }
     return call.Text(0) == call.Text(search);
 }

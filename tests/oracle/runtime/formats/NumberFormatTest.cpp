@@ -174,19 +174,46 @@ TEST(NumberFormat, NullAndEmptyGiveNull) {
     EXPECT_EQ(connection.Eval("SELECT ora_to_char(5, NULL)"), "NULL");
 }
 
+// TM, TM9 and TME: "The text minimum number format model returns (in decimal output) the
+// smallest number of characters possible"; TM9 in fixed notation unless the output exceeds 64
+// characters, TME in scientific notation. RN/rn: Roman numerals in upper or lower case, for an
+// integer between 1 and 3999 (Number Format Elements).
+TEST(NumberFormat, TextMinimumAndRomanNumerals) {
+    const ToCharCase cases[] = {
+        {53.5, "TM", ',', "[53,5]"},
+        {0.5, "tm9", '.', "[.5]"},
+        {-12, "TM9", '.', "[-12]"},
+        {1e63, "TM", '.', "[1000000000000000000000000000000000000000000000000000000000000000]"},
+        {1e64, "TM", '.', "[1E+64]"},
+        {-1e63, "TM", '.', "[-1E+63]"},
+        {1e-63, "TM", '.', "[.000000000000000000000000000000000000000000000000000000000000001]"},
+        {1.5e-70, "TM", ',', "[1,5E-70]"},
+        {12345, "TME", '.', "[1.2345E+04]"},
+        {-0.5, "tme", ',', "[-5E-01]"},
+        {1e100, "TME", '.', "[1E+100]"},
+        {0, "TME", '.', "[0E+00]"},
+        {1999, "RN", '.', "[        MCMXCIX]"},
+        {14, "FMrn", '.', "[xiv]"},
+        {3999, "FMRN", '.', "[MMMCMXCIX]"},
+        {2.5, "FMRN", '.', "[III]"},
+        {4000, "RN", '.', "[###############]"},
+        {0, "RN", '.', "[###############]"},
+        {-5, "FMRN", '.', "[###############]"},
+    };
+    ExpectToChar(cases);
+    OracleConnection connection;
+    EXPECT_EQ(connection.Eval("SELECT ora_to_number(' 1.5E3 ', 'TM')"), "int 1500");
+}
+
 TEST(NumberFormat, RefusesModelsItCannotApply) {
     OracleConnection connection;
-    EXPECT_EQ(connection.Eval("SELECT ora_to_char(5, 'RN')"),
-              "error: number format element 'RN' (position 1) is not supported");
-    EXPECT_EQ(connection.Eval("SELECT ora_to_char(5, 'FM99TM')"),
-              "error: number format element 'TM' (position 5) is not supported");
     EXPECT_EQ(connection.Eval("SELECT ora_to_char(5, '99D9D9')"),
               "error: ORA-01481: invalid number format model '99D9D9'");
     EXPECT_EQ(connection.Eval("SELECT ora_to_char(5, '9.9,9')"),
               "error: ORA-01481: invalid number format model '9.9,9'");
     // Signs where Oracle allows none: MI and PR only last, S only first or last, one sign.
-    for (const char* model :
-         {"MI999", "9S99", "S999MI", "99PR9", "9X", "XX9", "9V9.9", "9,9EEEE", "9L9"}) {
+    for (const char* model : {"MI999", "9S99", "S999MI", "99PR9", "9X", "XX9", "9V9.9", "9,9EEEE",
+                              "9L9", "FM99TM", "TM99", "TM9E", "9RN", "RN9"}) {
         EXPECT_EQ(connection.Eval("SELECT ora_to_char(5, ?1)", {std::string(model)}),
                   "error: ORA-01481: invalid number format model '" + std::string(model) + "'")
             << model;

@@ -46,8 +46,7 @@ TEST(ArithmeticFunctions, DateTruncAndRound) {
     check("ora_round(" + d + ", 'HH')", "[20/02/2024 15:00:00]");
     check("ora_round(" + d + ", 'MI')", "[20/02/2024 14:41:00]");
     check("ora_round(45642.5, 'MM')", "[01/01/2025 00:00:00]");  // 2024-12-16 noon
-    EXPECT_EQ(connection.Eval("SELECT ora_trunc(45342.5, 'CC')"),
-              "error: date unit 'CC' is not supported");
+    check("ora_trunc(" + d + ", 'CC')", "[01/01/2001 00:00:00]");
     EXPECT_EQ(connection.Eval("SELECT ora_trunc(45342.5, 'XX')"),
               "error: ORA-01821: date format not recognized ('XX')");
 }

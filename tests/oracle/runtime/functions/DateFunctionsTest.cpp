@@ -42,9 +42,8 @@ TEST(DateFunctions, ToCharTable) {
         // date-time: -1.25 is 1899-12-29 06:00.
         {-1, "DD/MM/YYYY", "[29/12/1899]"},
         {-1.25, "DD/MM/YYYY HH24:MI", "[29/12/1899 06:00]"},
-        {kFeb5, "DD/MM/YYYY SSSSS",
-         "error: date format element 'SSSSS' (position 12) is not supported"},
-        {kFeb5, "IYYY", "error: date format element 'IYYY' (position 1) is not supported"},
+        {kFeb5At140309, "DD/MM/YYYY SSSSS", "[05/02/2024 50589]"},
+        {kFeb5, "DD/MM/YYYY DS", "error: date format element 'DS' (position 12) is not supported"},
         {kFeb5, "DD/MM/BOGUS", "error: ORA-01821: date format not recognized (at 'BOGUS')"},
         {3e6, "DD/MM/YYYY",
          "error: ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},

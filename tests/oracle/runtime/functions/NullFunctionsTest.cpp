@@ -35,6 +35,8 @@ TEST(NullFunctions, Decode) {
             {"SELECT ora_decode('x', 0, 'zero')", "error: ORA-01722: invalid number"},
             {"SELECT ora_decode(5, '5', 'five')", "[five]"},
             {"SELECT ora_decode(5, '05', 'five', 'no')", "[no]"},
+            {"SELECT ora_decode(9007199254740993, 9007199254740992, 'same', 'other')", "[other]"},
+            {"SELECT ora_decode('0.30000000000000001', 0.3, 'same', 'other')", "[other]"},
             // The result takes the first result's type.
             {"SELECT ora_decode(2, 1, 'a', 7)", "[7]"},
             {"SELECT ora_decode(2, 1, 5, 2, '7')", "int 7"},

@@ -86,7 +86,7 @@ TEST(Nls, RefusesSettingsOracleRefuses) {
                  std::invalid_argument);
     EXPECT_THROW(SetNls(connection.db(), NlsSettings{'-', ',', "DD/MM/YYYY"}),
                  std::invalid_argument);
-    EXPECT_THROW(SetNls(connection.db(), NlsSettings{',', '.', "DD/MM/YYYY SSSSS"}),
+    EXPECT_THROW(SetNls(connection.db(), NlsSettings{',', '.', "DD/MM/YYYY TS"}),
                  std::invalid_argument);
     EXPECT_EQ(GetNls(connection.db()), NlsSettings{});
 }
