@@ -3,12 +3,15 @@
 // are already mapped to ora_* by the passes. Parentheses follow SQLite's precedence, which
 // differs from Oracle's (|| binds tighter there).
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "oracle/base/RoutineName.h"
 #include "oracle/emitter/Emitter.h"
 #include "oracle/emitter/ExprWriter.h"
 #include "oracle/emitter/SqliteNames.h"
 #include "oracle/runtime/functions/BlankPadded.h"
+#include "oracle/runtime/functions/PaddedText.h"
 #include "text/SqlQuoting.h"
 
 namespace oracle::emitter {
@@ -44,6 +47,34 @@ bool TypeSensitive(const std::string& function) {
         }
     }
     return false;
+}
+
+// An integer literal as SQLite reads it into a 64-bit integer, whose text is the same digits
+// under every session (no decimal character, no exponent).
+bool IsPlainInteger(const Expr& e) {
+    return e.kind == ExprKind::Number && !e.text.empty() && e.text.size() <= 18 &&
+           e.text.find_first_not_of("0123456789") == std::string::npos &&
+           (e.text == "0" || e.text.front() != '0');
+}
+
+// A text the function would read from a literal argument without any session setting.
+bool IsSessionFreeText(const Expr& e) {
+    return e.kind == ExprKind::String || IsPlainInteger(e);
+}
+
+// LPAD and RPAD on literals, which the box queries use for fixed blanks and zeros, written as
+// their result: the function's own code computes it here, once, instead of on every row.
+std::optional<std::string> FoldedPad(const Expr& e) {
+    const bool left = e.text == "ora_lpad";
+    if ((!left && e.text != "ora_rpad") || e.distinct || e.args.size() < 2 || e.args.size() > 3 ||
+        !IsSessionFreeText(*e.args[0]) || !IsPlainInteger(*e.args[1]) ||
+        (e.args.size() == 3 && !IsSessionFreeText(*e.args[2]))) {
+        return std::nullopt;
+    }
+    const std::string result =
+        PaddedText(e.args[0]->text, std::stoll(e.args[1]->text),
+                   e.args.size() == 3 ? std::string_view(e.args[2]->text) : " ", left);
+    return result.empty() ? "NULL" : text::QuoteLiteral(result);
 }
 
 }  // namespace
@@ -144,6 +175,9 @@ ExprWriter::Text ExprWriter::EmitValue(const Expr& e) {
         case ExprKind::BuiltinCall: {
             if (e.window) {
                 return {AnalyticCall(e), kPrimary};
+            }
+            if (auto folded = FoldedPad(e)) {
+                return {*std::move(folded), kPrimary};
             }
             // Functions that compare or choose by the type of their arguments (DECODE, GREATEST,
             // ...) keep their literals numbers.

@@ -97,6 +97,14 @@ std::string FunctionCall::Text(int i) const {
     }
 }
 
+std::string_view FunctionCall::TextView(int i, std::string& storage) const {
+    if (sqlite3_value_type(argv_[i]) == SQLITE_TEXT && !IsExactNumber(i)) {
+        return RawText(i);
+    }
+    storage = Text(i);
+    return storage;
+}
+
 Decimal FunctionCall::Number(int i) const {
     switch (sqlite3_value_type(argv_[i])) {
         case SQLITE_INTEGER:

@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "oracle/runtime/OracleError.h"
+#include "oracle/runtime/functions/PaddedText.h"
 #include "oracle/runtime/functions/Registry.h"
 #include "text/Utf8.h"
 
 namespace oracle {
 namespace {
-
-// Oracle's VARCHAR2 limit in SQL; LPAD and RPAD return at most this many characters, which also
-// keeps a huge length argument from exhausting memory.
-constexpr long long kLongestText = 4000;
 
 // LPAD/RPAD(s, n [, pad]): s filled with repetitions of pad up to n characters, or cut to its
 // first n characters.
@@ -25,25 +22,10 @@ void Pad(FunctionCall& call) {
         call.ReturnNull();
         return;
     }
-    const long long width = std::min(call.WholeNumber(1), kLongestText);
-    if (width < 1) {
-        call.ReturnNull();
-        return;
-    }
-    const std::string text = call.Text(0);
-    const auto target = static_cast<std::size_t>(width);
-    const std::size_t length = text::CharacterCount(text);
-    if (length >= target) {
-        call.ReturnText(std::string_view(text).substr(0, text::CharacterOffset(text, target)));
-        return;
-    }
-    const std::string padText = call.ArgCount() == 3 ? call.Text(2) : std::string(" ");
-    const auto pad = text::Characters(padText);
-    std::string fill;
-    for (std::size_t i = 0; i < target - length; ++i) {
-        fill += pad[i % pad.size()];
-    }
-    call.ReturnText(PadLeft ? fill + text : text + fill);
+    std::string text;
+    std::string pad;
+    call.ReturnText(PaddedText(call.TextView(0, text), call.WholeNumber(1),
+                               call.ArgCount() == 3 ? call.TextView(2, pad) : " ", PadLeft));
 }
 
 bool InSet(const std::vector<std::string_view>& set, std::string_view ch) {
