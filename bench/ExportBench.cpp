@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "CExport.h"
 #include "InChild.h"
 #include "database/core/Database.h"
 #include "database/core/Query.h"
@@ -42,31 +43,15 @@
 
 namespace {
 
+using bench::Document;
+
 std::string DatabasePath() {
     const char* path = std::getenv("VELQA_BENCH_DB");
     return path ? path : "/tmp/velqa-bench-1m.db";
 }
 
-std::string QueryText(exporter::Layout layout) {
-    return layout == exporter::Layout::P127 ? exporter::Q127Sql(exporter::kDefaultReceiverCnpj)
-                                            : exporter::MainTableSql();
-}
-
-struct Document {
-    double empresa = 0;
-    double romaneio = 0;
-};
-
-sqlite3* OpenRaw() {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(DatabasePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    erp::PrepareSession(db, "VELQA_GERENTE");
-    sqlite3_exec(db, "SELECT velqa__set_nls_parameters()", nullptr, nullptr, nullptr);
-    return db;
-}
-
 Document LargestManifest() {
-    sqlite3* db = OpenRaw();
+    sqlite3* db = bench::OpenWithFunctions(DatabasePath());
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(
         db,
@@ -88,145 +73,6 @@ Document LargestManifest() {
     return d;
 }
 
-void BindByOccurrence(sqlite3_stmt* st, const std::string& oracleSql, const Document& d,
-                      const char* tipo) {
-    const auto names = oracle::BindVariableOccurrences(oracleSql);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const int position = static_cast<int>(i) + 1;
-        if (names[i] == "TIPO") {
-            sqlite3_bind_text(st, position, tipo, -1, SQLITE_STATIC);
-        } else {
-            sqlite3_bind_double(st, position,
-                                names[i] == "CODIGO_EMPRESA"        ? d.empresa
-                                : names[i] == "SEQUENCIAL_ROMANEIO" ? d.romaneio
-                                                                    : 0.0);
-        }
-    }
-}
-
-// Which statement a C run steps: the product's translated one on a connection with the
-// module's functions, or the hand-written one on a plain connection.
-enum class Statement { Translated, Plain };
-
-std::string PlainBoxQuery() {
-    std::ifstream in(VELQA_SOURCE_DIR "/bench/PlainBoxQuery.sql");
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-sqlite3_stmt* PrepareStatement(Statement which, const Document& d, exporter::Layout layout,
-                               sqlite3** db) {
-    sqlite3_stmt* st = nullptr;
-    if (which == Statement::Plain) {
-        sqlite3_open_v2(DatabasePath().c_str(), db, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_prepare_v2(*db, PlainBoxQuery().c_str(), -1, &st, nullptr);
-        sqlite3_bind_double(st, sqlite3_bind_parameter_index(st, ":SEQUENCIAL_ROMANEIO"),
-                            d.romaneio);
-        sqlite3_bind_double(st, sqlite3_bind_parameter_index(st, ":CODIGO_EMPRESA"), d.empresa);
-        return st;
-    }
-    const std::string sql = QueryText(layout);
-    const auto translation = oracle::Translate(sql);
-    *db = OpenRaw();
-    sqlite3_prepare_v2(*db, translation.statements.back().c_str(), -1, &st, nullptr);
-    BindByOccurrence(st, sql, d, "R");
-    return st;
-}
-
-// A baseline: a statement stepped through the C API; with a layout, its lines written by column
-// position with stdio, the same bytes the product writes.
-long CRun(Statement which, const Document& d, const exporter::Layout* layout,
-          const std::string& out) {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* st =
-        PrepareStatement(which, d, layout ? *layout : exporter::Layout::Torvanel, &db);
-    if (st == nullptr) {
-        std::fprintf(stderr, "statement refused: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-    std::map<std::string, int> column;
-    for (int c = 0; c < sqlite3_column_count(st); ++c) {
-        column[sqlite3_column_name(st, c)] = c;
-    }
-    // Columns by name without regard to case, as the writer finds them: once, before the rows
-    // (-1 for the other layouts' columns that this query has not).
-    auto indexOf = [&](const char* name) {
-        std::string key = name;
-        for (auto& ch : key) {
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        }
-        const auto found = column.find(key);
-        return found == column.end() ? -1 : found->second;
-    };
-    auto indexesOf = [&](const auto& fields) {
-        std::vector<int> indexes;
-        for (const auto& field : fields) {
-            indexes.push_back(indexOf(field.name));
-        }
-        return indexes;
-    };
-    const auto columns127 = indexesOf(exporter::k127Fields);
-    const auto common = indexesOf(exporter::kCommonFields);
-    const auto erp = indexesOf(exporter::kErpFields);
-    const auto traceability = indexesOf(exporter::kTraceabilityFields);
-    const int boxNumber = indexOf("NUMERO_ETIQUETA");
-    const int traceabilityFlag = indexOf("GERAR_RASTREABILIDADE");
-    const int documentNumber = indexOf("NUMERO_DOC");
-    const int blanks2 = indexOf("BRANCOS2");
-    auto text = [&](int c) {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-        return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_column_bytes(st, c)))
-                 : std::string_view();
-    };
-    auto append = [&](std::string& line, const std::vector<int>& indexes) {
-        for (const int c : indexes) {
-            line += text(c);
-        }
-    };
-    std::FILE* file = layout ? std::fopen(out.c_str(), "wb") : nullptr;
-    exporter::Windows1252Encoder encoder;
-    long rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ++rows;
-        if (!layout) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                sqlite3_column_text(st, c);
-            }
-            continue;
-        }
-        std::string line;
-        if (*layout == exporter::Layout::P127) {
-            append(line, columns127);
-        } else {
-            const bool p203 = *layout == exporter::Layout::P203;
-            for (const int c : common) {
-                if (p203 && c == documentNumber) {
-                    line += text::FirstCharacters(std::string(text(c)), 6);
-                } else if (p203 && c == blanks2) {
-                    line += text::FirstCharacters(std::string(text(c)), 27);
-                } else {
-                    line += text(c);
-                }
-            }
-            line += exporter::BoxNumberField(std::string(text(boxNumber)));
-            if (!p203) {
-                append(line, erp);
-                if (sqlite3_column_double(st, traceabilityFlag) == 1) {
-                    append(line, traceability);
-                }
-            }
-        }
-        const std::string bytes = encoder.Encode(line) + "\r\n";
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-    }
-    if (file)
-        std::fclose(file);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return rows;
-}
-
 // The product's way: Query on the embedded engine (or the ODBC one), read forward-only as the
 // headless export reads it, then the writer with its layout check, as every export file is written.
 long ProductRun(const Document& d, const exporter::Layout* layout, const std::string& out,
@@ -243,7 +89,7 @@ long ProductRun(const Document& d, const exporter::Layout* layout, const std::st
     nls.SQL().SetText("BEGIN VELQA.SET_NLS_PARAMETERS; END;");
     nls.ExecSQL();
     db::Query q;
-    q.SQL().SetText(QueryText(layout ? *layout : exporter::Layout::Torvanel));
+    q.SQL().SetText(bench::BoxQueryText(layout ? *layout : exporter::Layout::Torvanel));
     q.ParamByName("CODIGO_EMPRESA").SetAsFloat(d.empresa);
     q.ParamByName("TIPO").SetAsString("R");
     q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(d.romaneio);
@@ -330,10 +176,13 @@ int main(int argc, char** argv) {
                 return rows;
             });
         };
-        const auto best =
-            Fastest({tenTimes([&] { return ProductRun(d, nullptr, ""); }),
-                     tenTimes([&] { return CRun(Statement::Translated, d, nullptr, ""); }),
-                     tenTimes([&] { return CRun(Statement::Plain, d, nullptr, ""); })});
+        const auto best = Fastest(
+            {tenTimes([&] { return ProductRun(d, nullptr, ""); }), tenTimes([&] {
+                 return bench::CRun(DatabasePath(), bench::Statement::Translated, d, nullptr, "");
+             }),
+             tenTimes([&] {
+                 return bench::CRun(DatabasePath(), bench::Statement::Plain, d, nullptr, "");
+             })});
         const char* what = "box query ×10, cells";
         Report(what, "product", best[0], best[2]);
         Report(what, "translated", best[1], best[2]);
@@ -353,9 +202,14 @@ int main(int argc, char** argv) {
                                      "/tmp/velqa-bench-plain.txt"};
         std::vector<std::function<long()>> works = {
             [&] { return ProductRun(d, &layout, files[0]); },
-            [&] { return CRun(Statement::Translated, d, &layout, files[1]); }};
+            [&] {
+                return bench::CRun(DatabasePath(), bench::Statement::Translated, d, &layout,
+                                   files[1]);
+            }};
         if (withPlain) {
-            works.emplace_back([&] { return CRun(Statement::Plain, d, &layout, files[2]); });
+            works.emplace_back([&] {
+                return bench::CRun(DatabasePath(), bench::Statement::Plain, d, &layout, files[2]);
+            });
         }
         const auto best = Fastest(works);
         const Measure& base = withPlain ? best[2] : best[1];

@@ -52,10 +52,11 @@ SELECT LE.NUMERO_CAIXA NUMERO_ETIQUETA,
                                                ifnull(I.DATA_ETIQUETA, LE.DATA_PRODUCAO))
                                         + 2415018.5), 3), '') || '00' CODIGO_BARRA,
        substr('00000000000000' || LE.NUMERO_CAIXA, -14) CODIGO_CAIXAS,
-       printf('%-!60s', (SELECT E.RAZAO_SOCIAL
-                          FROM VELQA_MAT__ALMOXARIFADO A
-                          JOIN VELQA_FIS__EMPRESA E ON E.CODIGO_EMPRESA = A.CODIGO_EMPRESA
-                         WHERE A.CODIGO_ALMOXARIFADO = LE.CODIGO_ALMOXARIFADO)) UNIDADE_PRODUCAO,
+       substr((SELECT E.RAZAO_SOCIAL
+                 FROM VELQA_MAT__ALMOXARIFADO A
+                 JOIN VELQA_FIS__EMPRESA E ON E.CODIGO_EMPRESA = A.CODIGO_EMPRESA
+                WHERE A.CODIGO_ALMOXARIFADO = LE.CODIGO_ALMOXARIFADO) || printf('%60s', ''),
+              1, 60) UNIDADE_PRODUCAO,
        strftime('%d%m%Y', ifnull(LE.DATA_IMPRESSA, LE.DATA_ETIQUETA) + 2415018.5) DATA_EMBALAGEM,
        substr(printf('%04d', ifnull(ifnull(LE.CODIGO_SIF, LI.SIF), 0)), 1, 4) CODIGO_SIF,
        QT.ID_QUARTEIO IS NOT NULL GERAR_RASTREABILIDADE,
