@@ -70,7 +70,8 @@ sqlite3_stmt* PrepareStatement(const std::string& database, Statement which, con
         return st;
     }
     const std::string sql = BoxQueryText(layout);
-    const auto translation = oracle::Translate(sql);
+    // Translated as the embedded engine translates it, with the schema's column types.
+    const auto translation = oracle::Translate(sql, erp::ColumnTypeOf);
     *db = OpenWithFunctions(database);
     sqlite3_prepare_v2(*db, translation.statements.back().c_str(), -1, &st, nullptr);
     BindByOccurrence(st, sql, d, "R");

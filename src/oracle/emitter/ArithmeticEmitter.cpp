@@ -7,7 +7,10 @@
 // deep and takes at most 127 arguments per call, so neither grows with the expression: a call
 // holds up to 100 arguments and only past that nests.
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "oracle/emitter/DatePieces.h"
 #include "oracle/emitter/ExprWriter.h"
 #include "oracle/emitter/SqliteNames.h"
 #include "text/SqlQuoting.h"
@@ -126,18 +129,48 @@ int ExprWriter::AddToProgram(const Expr& e, Program& program) {
     return precedence;
 }
 
+std::string ExprWriter::DatePieceCall(const DatePiece& piece) {
+    return "ora_to_char(" + Write(*piece.date) + ", " + text::QuoteLiteral(piece.format) + ")";
+}
+
 std::string ExprWriter::Concatenation(const Expr& e) {
+    // Neighbouring pieces of one date's text become one TO_CHAR call.
+    std::vector<std::string> operands;
+    std::vector<DatePiece> pieces;  // the pieces joined so far, one at most
+    const auto flush = [&] {
+        if (!pieces.empty()) {
+            operands.push_back(DatePieceCall(pieces.back()));
+            pieces.clear();
+        }
+    };
+    for (const auto& arg : e.args) {
+        const auto piece = AsDatePiece(*arg);
+        if (!piece) {
+            flush();
+            operands.push_back(Argument(*arg, false));
+            continue;
+        }
+        const auto joined = pieces.empty() ? std::nullopt : Joined(pieces.back(), *piece);
+        if (!joined) {
+            flush();
+        }
+        pieces.assign(1, joined ? *joined : *piece);
+    }
+    flush();
+    if (operands.size() == 1 && e.args.size() > 1) {
+        return operands.front();  // one date's pieces, all joined: the call is the text
+    }
     std::string out;
     std::size_t next = 0;
-    while (next < e.args.size()) {
+    while (next < operands.size()) {
         std::string call = "ora_concat(";
         std::size_t room = kMaxArguments;
         if (!out.empty()) {
             call += out;
             --room;
         }
-        for (const std::size_t end = std::min(e.args.size(), next + room); next < end; ++next) {
-            call += (call.back() == '(' ? "" : ", ") + Argument(*e.args[next], false);
+        for (const std::size_t end = std::min(operands.size(), next + room); next < end; ++next) {
+            call += (call.back() == '(' ? "" : ", ") + operands[next];
         }
         out = call + ")";
     }

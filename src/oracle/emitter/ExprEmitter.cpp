@@ -7,6 +7,7 @@
 #include <string>
 
 #include "oracle/base/RoutineName.h"
+#include "oracle/emitter/DatePieces.h"
 #include "oracle/emitter/Emitter.h"
 #include "oracle/emitter/ExprWriter.h"
 #include "oracle/emitter/SqliteNames.h"
@@ -178,6 +179,11 @@ ExprWriter::Text ExprWriter::EmitValue(const Expr& e) {
             }
             if (auto folded = FoldedPad(e)) {
                 return {*std::move(folded), kPrimary};
+            }
+            if (e.text == "ora_substr") {
+                if (auto piece = AsDatePiece(e)) {
+                    return {DatePieceCall(*piece), kPrimary};
+                }
             }
             // Functions that compare or choose by the type of their arguments (DECODE, GREATEST,
             // ...) keep their literals numbers.

@@ -60,8 +60,9 @@ void Trim(FunctionCall& call) {
         call.ReturnNull();
         return;
     }
-    const std::string text = call.Text(0);
-    const std::string character = call.ArgCount() == 3 ? call.Text(1) : std::string(" ");
+    std::string converted[2];
+    const std::string_view text = call.TextView(0, converted[0]);
+    const std::string_view character = call.ArgCount() == 3 ? call.TextView(1, converted[1]) : " ";
     const std::string_view side = call.ArgCount() == 3 ? call.RawText(2) : "B";
     const auto set = text::Characters(character);
     if (set.size() != 1) {
