@@ -35,6 +35,17 @@ bool InSet(const std::vector<std::string_view>& set, std::string_view ch) {
 // Removes the characters of `set` from the chosen ends of `text`.
 std::string_view Stripped(std::string_view text, const std::vector<std::string_view>& set,
                           bool leading, bool trailing) {
+    if (set.size() == 1 && set.front().size() == 1) {
+        // One ASCII character, a blank nearly always: no byte of another UTF-8 character equals
+        // it, so bytes serve.
+        const char ch = set.front().front();
+        const std::size_t first = leading ? text.find_first_not_of(ch) : 0;
+        if (first == std::string_view::npos) {
+            return {};
+        }
+        const std::size_t last = trailing ? text.find_last_not_of(ch) : text.size() - 1;
+        return text.substr(first, last - first + 1);
+    }
     auto chars = text::Characters(text);
     std::size_t first = 0;
     std::size_t last = chars.size();
