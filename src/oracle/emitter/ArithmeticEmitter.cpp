@@ -12,6 +12,7 @@
 
 #include "oracle/emitter/DatePieces.h"
 #include "oracle/emitter/ExprWriter.h"
+#include "oracle/emitter/IntegerLiterals.h"
 #include "oracle/emitter/SqliteNames.h"
 #include "text/SqlQuoting.h"
 
@@ -25,31 +26,6 @@ namespace {
 constexpr std::size_t kMaxArguments = 100;
 
 enum ProgramPrecedence { kSum = 1, kProduct, kSign, kAtom };
-
-bool IsIntegerLiteral(const Expr& e) {
-    return e.kind == ExprKind::Number && e.text.size() <= 18 &&
-           e.text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// Values that are integers whenever they are numbers at all; SQLite's integer arithmetic on
-// them is exact (up to 64 bits).
-bool IsPlainInteger(const Expr& e) {
-    switch (e.kind) {
-        case ExprKind::Number:
-            return IsIntegerLiteral(e);
-        case ExprKind::RowNumber:
-            return true;
-        case ExprKind::BuiltinCall:
-            return e.text == "count" || e.text == "ora_length" || e.text == "ora_instr";
-        case ExprKind::Unary:
-            return (e.text == "-" || e.text == "+") && IsPlainInteger(*e.args[0]);
-        case ExprKind::Binary:
-            return (e.text == "+" || e.text == "-" || e.text == "*") &&
-                   IsPlainInteger(*e.args[0]) && IsPlainInteger(*e.args[1]);
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -80,7 +56,10 @@ bool ExprWriter::IsNative(const Expr& e) {
     if (e.kind == ExprKind::Unary && e.args[0]->kind == ExprKind::Number) {
         return true;  // negating a literal's double is exact
     }
-    return IsPlainInteger(e);
+    // SQLite's integer arithmetic is exact while every value stays within 64 bits (18 digits
+    // always do); past them it goes on in doubles.
+    const auto digits = IntegerDigits(e);
+    return digits && *digits <= 18;
 }
 
 std::string ExprWriter::ArithmeticCall(const Expr& e, const char* function) {

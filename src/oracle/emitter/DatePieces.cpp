@@ -1,5 +1,7 @@
 #include "oracle/emitter/DatePieces.h"
 
+#include "oracle/emitter/IntegerLiterals.h"
+
 #include <array>
 #include <string_view>
 #include <vector>
@@ -59,11 +61,6 @@ std::optional<std::vector<Item>> FixedWidthItems(std::string_view model) {
     return items;
 }
 
-bool IsPlainInteger(const Expr& e) {
-    return e.kind == ExprKind::Number && !e.text.empty() && e.text.size() <= 9 &&
-           e.text.find_first_not_of("0123456789") == std::string::npos;
-}
-
 // A value that is a DATE or NULL, never a text or a number without the date mark.
 bool IsDateValue(const Expr& e) {
     return e.kind == ExprKind::BuiltinCall && !e.window &&
@@ -93,22 +90,19 @@ std::optional<DatePiece> AsDatePiece(const Expr& e) {
     if (e.kind != ExprKind::BuiltinCall || e.text != "ora_substr" || e.window) {
         return AsToChar(e);
     }
-    if (e.args.size() != 3 || !IsPlainInteger(*e.args[1]) || !IsPlainInteger(*e.args[2])) {
+    const auto position = e.args.size() == 3 ? IntegerLiteral(*e.args[1]) : std::nullopt;
+    const auto length = e.args.size() == 3 ? IntegerLiteral(*e.args[2]) : std::nullopt;
+    if (!position || !length || *position < 1 || *length < 1) {
         return std::nullopt;
     }
     auto whole = AsToChar(*e.args[0]);
     if (!whole) {
         return std::nullopt;
     }
-    const std::size_t position = std::stoul(e.args[1]->text);
-    const std::size_t length = std::stoul(e.args[2]->text);
-    if (position < 1 || length < 1) {
-        return std::nullopt;
-    }
     // The items whose text runs from position to position + length - 1 of the formatted date,
     // as the part of the model that gives them.
-    const std::size_t begin = position - 1;
-    const std::size_t end = begin + length;
+    const auto begin = static_cast<std::size_t>(*position - 1);
+    const auto end = begin + static_cast<std::size_t>(*length);
     const auto items = FixedWidthItems(whole->format);
     std::size_t at = 0;  // in the formatted text
     std::optional<std::size_t> modelBegin;

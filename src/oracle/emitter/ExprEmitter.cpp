@@ -10,6 +10,7 @@
 #include "oracle/emitter/DatePieces.h"
 #include "oracle/emitter/Emitter.h"
 #include "oracle/emitter/ExprWriter.h"
+#include "oracle/emitter/IntegerLiterals.h"
 #include "oracle/emitter/SqliteNames.h"
 #include "oracle/runtime/functions/BlankPadded.h"
 #include "oracle/runtime/functions/PaddedText.h"
@@ -50,31 +51,32 @@ bool TypeSensitive(const std::string& function) {
     return false;
 }
 
-// An integer literal as SQLite reads it into a 64-bit integer, whose text is the same digits
-// under every session (no decimal character, no exponent).
-bool IsPlainInteger(const Expr& e) {
-    return e.kind == ExprKind::Number && !e.text.empty() && e.text.size() <= 18 &&
-           e.text.find_first_not_of("0123456789") == std::string::npos &&
-           (e.text == "0" || e.text.front() != '0');
-}
-
-// A text the function would read from a literal argument without any session setting.
-bool IsSessionFreeText(const Expr& e) {
-    return e.kind == ExprKind::String || IsPlainInteger(e);
+// The text the function reads from a literal argument without any session setting: a text
+// literal's, or an integer's digits (no decimal character).
+std::optional<std::string> SessionFreeText(const Expr& e) {
+    if (e.kind == ExprKind::String) {
+        return e.text;
+    }
+    if (const auto value = IntegerLiteral(e)) {
+        return std::to_string(*value);
+    }
+    return std::nullopt;
 }
 
 // LPAD and RPAD on literals, which the box queries use for fixed blanks and zeros, written as
 // their result: the function's own code computes it here, once, instead of on every row.
 std::optional<std::string> FoldedPad(const Expr& e) {
     const bool left = e.text == "ora_lpad";
-    if ((!left && e.text != "ora_rpad") || e.distinct || e.args.size() < 2 || e.args.size() > 3 ||
-        !IsSessionFreeText(*e.args[0]) || !IsPlainInteger(*e.args[1]) ||
-        (e.args.size() == 3 && !IsSessionFreeText(*e.args[2]))) {
+    if ((!left && e.text != "ora_rpad") || e.distinct || e.args.size() < 2 || e.args.size() > 3) {
         return std::nullopt;
     }
-    const std::string result =
-        PaddedText(e.args[0]->text, std::stoll(e.args[1]->text),
-                   e.args.size() == 3 ? std::string_view(e.args[2]->text) : " ", left);
+    const auto text = SessionFreeText(*e.args[0]);
+    const auto width = IntegerLiteral(*e.args[1]);
+    const auto pad = e.args.size() == 3 ? SessionFreeText(*e.args[2]) : std::string(" ");
+    if (!text || !width || !pad) {
+        return std::nullopt;
+    }
+    const std::string result = PaddedText(*text, *width, *pad, left);
     return result.empty() ? "NULL" : text::QuoteLiteral(result);
 }
 

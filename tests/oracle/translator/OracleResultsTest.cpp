@@ -47,6 +47,12 @@ TEST(OracleResults, NumberArithmeticIsDecimal) {
             {"SELECT TO_CHAR(12345678901234567890123456789012345678) FROM DUAL",
              "[12345678901234567890123456789012345678]"},
             {"SELECT 99999999999999999999 + 1 - 99999999999999999999 FROM DUAL", "int 1"},
+            // Integers whose product leaves 64 bits: SQLite would go on in doubles.
+            {"SELECT 123456789012345678 * 100 - 123456789012345678 * 99 FROM DUAL",
+             "int 123456789012345678"},
+            {"SELECT 999999999 * 999999999 * 999999999 - 999999999 * 999999999 * 999999998 "
+             "FROM DUAL",
+             "int 999999998000000001"},
             {"SELECT 1/0 FROM DUAL", "error: ORA-01476: divisor is equal to zero"},
         });
 }
