@@ -9,6 +9,7 @@
 //   build has it.
 // Times are the CPU time (user and system) of the child processes; each figure is the fastest of
 // interleaved rounds (VELQA_BENCH_ROUNDS, default 9 for one document and 3 for every manifest).
+// VELQA_BENCH_EXPORT measures another build's velqa-export.
 // The files of both sides are compared byte for byte.
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -39,7 +40,12 @@ std::string DatabasePath() {
     return path ? path : "/tmp/velqa-bench-100k.db";
 }
 
+// A tool of this build; VELQA_BENCH_EXPORT names another velqa-export to measure.
 std::string Tool(const char* name) {
+    const char* other = std::getenv("VELQA_BENCH_EXPORT");
+    if (other && std::string(name) == "velqa-export") {
+        return other;
+    }
     return std::string(VELQA_BINARY_DIR) + "/tools/" + name;
 }
 
