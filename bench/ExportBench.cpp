@@ -1,13 +1,17 @@
-// The box query and the export on a 1,000,000-box demo database, for the largest manifest:
-// through the product (Query, writer) and through the raw SQLite C API on the same translated
-// statement writing the same bytes, and the product through the ODBC engine (unixODBC and the
-// SQLite ODBC driver with the functions extension) against the embedded engine. Each measurement
-// runs in a child process of its own, so that its peak memory is its own, and the fastest of
-// fifteen rounds counts. The database is made on first use (VELQA_BENCH_DB, default
-// /tmp/velqa-bench-1m.db).
+// The box query and the export on a 1,000,000-box demo database, for the largest manifest,
+// three ways: through the product (Query, writer); through the raw SQLite C API stepping the
+// product's translated statement and writing the same bytes by column position ("translated");
+// and the same box query hand-written for plain SQLite (bench/PlainBoxQuery.sql, native
+// functions only) with the same C writer ("plain"), what a user would script instead. The files
+// of the three are compared byte for byte. Then the product through the ODBC engine (unixODBC
+// and the SQLite ODBC driver with the functions extension) against the embedded engine. Each
+// measurement runs in a child process of its own, so that its peak memory is its own, and the
+// fastest CPU time of fifteen interleaved rounds counts. The database is made on first use
+// (VELQA_BENCH_DB, default /tmp/velqa-bench-1m.db).
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +21,11 @@
 #include <map>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "CExport.h"
 #include "InChild.h"
 #include "database/core/Database.h"
 #include "database/core/Query.h"
@@ -37,31 +43,15 @@
 
 namespace {
 
+using bench::Document;
+
 std::string DatabasePath() {
     const char* path = std::getenv("VELQA_BENCH_DB");
     return path ? path : "/tmp/velqa-bench-1m.db";
 }
 
-std::string QueryText(exporter::Layout layout) {
-    return layout == exporter::Layout::P127 ? exporter::Q127Sql(exporter::kDefaultReceiverCnpj)
-                                            : exporter::MainTableSql();
-}
-
-struct Document {
-    double empresa = 0;
-    double romaneio = 0;
-};
-
-sqlite3* OpenRaw() {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(DatabasePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    erp::PrepareSession(db, "VELQA_GERENTE");
-    sqlite3_exec(db, "SELECT velqa__set_nls_parameters()", nullptr, nullptr, nullptr);
-    return db;
-}
-
 Document LargestManifest() {
-    sqlite3* db = OpenRaw();
+    sqlite3* db = bench::OpenWithFunctions(DatabasePath());
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(
         db,
@@ -83,113 +73,6 @@ Document LargestManifest() {
     return d;
 }
 
-void BindByOccurrence(sqlite3_stmt* st, const std::string& oracleSql, const Document& d,
-                      const char* tipo) {
-    const auto names = oracle::BindVariableOccurrences(oracleSql);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const int position = static_cast<int>(i) + 1;
-        if (names[i] == "TIPO") {
-            sqlite3_bind_text(st, position, tipo, -1, SQLITE_STATIC);
-        } else {
-            sqlite3_bind_double(st, position,
-                                names[i] == "CODIGO_EMPRESA"        ? d.empresa
-                                : names[i] == "SEQUENCIAL_ROMANEIO" ? d.romaneio
-                                                                    : 0.0);
-        }
-    }
-}
-
-// The raw baseline: the translated statement stepped by hand; with a layout, its lines written
-// by column position, the same bytes the product writes.
-long RawRun(const Document& d, const exporter::Layout* layout, const std::string& out) {
-    const std::string sql = QueryText(layout ? *layout : exporter::Layout::Torvanel);
-    const auto translation = oracle::Translate(sql);
-    sqlite3* db = OpenRaw();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, translation.statements.back().c_str(), -1, &st, nullptr);
-    BindByOccurrence(st, sql, d, "R");
-    std::map<std::string, int> column;
-    for (int c = 0; c < sqlite3_column_count(st); ++c) {
-        column[sqlite3_column_name(st, c)] = c;
-    }
-    // Columns by name without regard to case, as the writer finds them: once, before the rows
-    // (-1 for the other layouts' columns that this query has not).
-    auto indexOf = [&](const char* name) {
-        std::string key = name;
-        for (auto& ch : key) {
-            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        }
-        const auto found = column.find(key);
-        return found == column.end() ? -1 : found->second;
-    };
-    auto indexesOf = [&](const auto& fields) {
-        std::vector<int> indexes;
-        for (const auto& field : fields) {
-            indexes.push_back(indexOf(field.name));
-        }
-        return indexes;
-    };
-    const auto columns127 = indexesOf(exporter::k127Fields);
-    const auto common = indexesOf(exporter::kCommonFields);
-    const auto erp = indexesOf(exporter::kErpFields);
-    const auto traceability = indexesOf(exporter::kTraceabilityFields);
-    const int boxNumber = indexOf("NUMERO_ETIQUETA");
-    const int traceabilityFlag = indexOf("GERAR_RASTREABILIDADE");
-    const int documentNumber = indexOf("NUMERO_DOC");
-    const int blanks2 = indexOf("BRANCOS2");
-    auto text = [&](int c) {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-        return t ? std::string_view(t, static_cast<std::size_t>(sqlite3_column_bytes(st, c)))
-                 : std::string_view();
-    };
-    auto append = [&](std::string& line, const std::vector<int>& indexes) {
-        for (const int c : indexes) {
-            line += text(c);
-        }
-    };
-    std::FILE* file = layout ? std::fopen(out.c_str(), "wb") : nullptr;
-    exporter::Windows1252Encoder encoder;
-    long rows = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ++rows;
-        if (!layout) {
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                sqlite3_column_text(st, c);
-            }
-            continue;
-        }
-        std::string line;
-        if (*layout == exporter::Layout::P127) {
-            append(line, columns127);
-        } else {
-            const bool p203 = *layout == exporter::Layout::P203;
-            for (const int c : common) {
-                if (p203 && c == documentNumber) {
-                    line += text::FirstCharacters(std::string(text(c)), 6);
-                } else if (p203 && c == blanks2) {
-                    line += text::FirstCharacters(std::string(text(c)), 27);
-                } else {
-                    line += text(c);
-                }
-            }
-            line += exporter::BoxNumberField(std::string(text(boxNumber)));
-            if (!p203) {
-                append(line, erp);
-                if (sqlite3_column_double(st, traceabilityFlag) == 1) {
-                    append(line, traceability);
-                }
-            }
-        }
-        const std::string bytes = encoder.Encode(line) + "\r\n";
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-    }
-    if (file)
-        std::fclose(file);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return rows;
-}
-
 // The product's way: Query on the embedded engine (or the ODBC one), read forward-only as the
 // headless export reads it, then the writer with its layout check, as every export file is written.
 long ProductRun(const Document& d, const exporter::Layout* layout, const std::string& out,
@@ -206,7 +89,7 @@ long ProductRun(const Document& d, const exporter::Layout* layout, const std::st
     nls.SQL().SetText("BEGIN VELQA.SET_NLS_PARAMETERS; END;");
     nls.ExecSQL();
     db::Query q;
-    q.SQL().SetText(QueryText(layout ? *layout : exporter::Layout::Torvanel));
+    q.SQL().SetText(bench::BoxQueryText(layout ? *layout : exporter::Layout::Torvanel));
     q.ParamByName("CODIGO_EMPRESA").SetAsFloat(d.empresa);
     q.ParamByName("TIPO").SetAsString("R");
     q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsFloat(d.romaneio);
@@ -231,26 +114,25 @@ long ProductRun(const Document& d, const exporter::Layout* layout, const std::st
 
 struct Measure {
     double seconds = 0;
-    double cpuSeconds = 0;
     long peakKiB = 0;
+    double cpuSeconds = 0;
     long rows = 0;
 };
 
-// The product's and the raw run of one measurement, the fastest of kRounds rounds of both, each
-// run in a child process: time, peak memory, row count. The runs last tens of milliseconds, so
-// many rounds are cheap and keep the neighbours' load out of the ratio.
+// Each of `works` run kRounds times in interleaved rounds, each run in a child process; each
+// one's fastest round by CPU time, with its peak memory and row count. The runs last tens of
+// milliseconds, so many rounds are cheap and keep the neighbours' load out of the ratios.
 constexpr int kRounds = 15;
-std::pair<Measure, Measure> Fastest(const std::function<long()>& product,
-                                    const std::function<long()>& raw) {
-    const auto counted = [](const std::function<long()>& work) {
-        return std::function<Measure()>([work] {
+std::vector<Measure> Fastest(const std::vector<std::function<long()>>& works) {
+    std::vector<std::function<Measure()>> counted;
+    for (const auto& work : works) {
+        counted.emplace_back([work] {
             Measure m;
             m.rows = work();
             return m;
         });
-    };
-    const auto best = bench::FastestInRounds<Measure>(kRounds, {counted(product), counted(raw)});
-    return {best[0], best[1]};
+    }
+    return bench::FastestInRounds<Measure>(kRounds, counted);
 }
 
 std::string Bytes(const std::string& path) {
@@ -260,50 +142,100 @@ std::string Bytes(const std::string& path) {
     return s.str();
 }
 
+void Report(const char* what, const char* name, const Measure& m, const Measure& plain) {
+    std::printf("%-22s %-10s rows %6ld  cpu %7.3f s  wall %7.3f s  %4ld MiB  ÷ plain %.2f\n", what,
+                name, m.rows, m.cpuSeconds, m.seconds, m.peakKiB / 1024,
+                m.cpuSeconds / plain.cpuSeconds);
+}
+
+// The sections to run: those named on the command line (query, layouts, odbc), else all.
+bool Runs(int argc, char** argv, std::string_view section) {
+    return argc < 2 || std::find(argv + 1, argv + argc, section) != argv + argc;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     if (!std::filesystem::exists(DatabasePath())) {
         std::printf("writing the 1,000,000-box demo database %s ...\n", DatabasePath().c_str());
         erp::demo::WriteDemoDatabase(DatabasePath(),
                                      {.boxes = 1000000, .seed = 27531, .rolePassword = "bench"});
     }
     const Document d = LargestManifest();
-    std::printf("largest manifest: %.0f (company %.0f)\n", d.romaneio, d.empresa);
-    auto report = [](const char* what, const Measure& product, const Measure& raw) {
-        std::printf("%-22s rows %6ld  product %7.3f s %5ld MiB  raw %7.3f s %5ld MiB  ratio %.2f\n",
-                    what, product.rows, product.seconds, product.peakKiB / 1024, raw.seconds,
-                    raw.peakKiB / 1024, product.seconds / raw.seconds);
-    };
-    const auto [product, raw] =
-        Fastest([&] { return ProductRun(d, nullptr, ""); }, [&] { return RawRun(d, nullptr, ""); });
-    report("MainTable, all rows", product, raw);
-    const std::pair<const char*, exporter::Layout> layouts[] = {
-        {"export erp", exporter::Layout::Torvanel},
-        {"export 203", exporter::Layout::P203},
-        {"export 127", exporter::Layout::P127}};
-    for (const auto& [name, layout] : layouts) {
-        const std::string productFile = "/tmp/velqa-bench-product.txt";
-        const std::string rawFile = "/tmp/velqa-bench-raw.txt";
-        const auto [productRun, rawRun] =
-            Fastest([&] { return ProductRun(d, &layout, productFile); },
-                    [&] { return RawRun(d, &layout, rawFile); });
-        report(name, productRun, rawRun);
-        std::printf("%-22s same bytes: %s\n", "",
-                    Bytes(productFile) == Bytes(rawFile) ? "yes" : "NO");
+    std::printf("largest manifest: %.0f (company %.0f); CPU times, fastest of %d rounds\n",
+                d.romaneio, d.empresa, kRounds);
+    if (Runs(argc, argv, "query")) {
+        // Ten runs in each child: a manifest's query lasts a few tens of milliseconds, near the
+        // resolution of the CPU clock.
+        const auto tenTimes = [](const std::function<long()>& run) {
+            return std::function<long()>([run] {
+                long rows = 0;
+                for (int i = 0; i < 10; ++i) {
+                    rows += run();
+                }
+                return rows;
+            });
+        };
+        const auto best = Fastest(
+            {tenTimes([&] { return ProductRun(d, nullptr, ""); }), tenTimes([&] {
+                 return bench::CRun(DatabasePath(), bench::Statement::Translated, d, nullptr, "");
+             }),
+             tenTimes([&] {
+                 return bench::CRun(DatabasePath(), bench::Statement::Plain, d, nullptr, "");
+             })});
+        const char* what = "box query ×10, cells";
+        Report(what, "product", best[0], best[2]);
+        Report(what, "translated", best[1], best[2]);
+        Report(what, "plain", best[2], best[2]);
     }
-    for (const auto& [name, layout] : layouts) {
+    // The 127 layout reads a query of its own, which has no hand-written plain form here.
+    const std::tuple<const char*, exporter::Layout, bool> layouts[] = {
+        {"export erp", exporter::Layout::Torvanel, true},
+        {"export 203", exporter::Layout::P203, true},
+        {"export 127", exporter::Layout::P127, false}};
+    for (const auto& [name, layout, withPlain] : layouts) {
+        if (!Runs(argc, argv, "layouts")) {
+            break;
+        }
+        const std::string files[] = {"/tmp/velqa-bench-product.txt",
+                                     "/tmp/velqa-bench-translated.txt",
+                                     "/tmp/velqa-bench-plain.txt"};
+        std::vector<std::function<long()>> works = {
+            [&] { return ProductRun(d, &layout, files[0]); },
+            [&] {
+                return bench::CRun(DatabasePath(), bench::Statement::Translated, d, &layout,
+                                   files[1]);
+            }};
+        if (withPlain) {
+            works.emplace_back([&] {
+                return bench::CRun(DatabasePath(), bench::Statement::Plain, d, &layout, files[2]);
+            });
+        }
+        const auto best = Fastest(works);
+        const Measure& base = withPlain ? best[2] : best[1];
+        Report(name, "product", best[0], base);
+        Report(name, "translated", best[1], base);
+        if (withPlain) {
+            Report(name, "plain", best[2], base);
+        }
+        const std::string product = Bytes(files[0]);
+        std::printf("%-22s same bytes: translated %s%s\n", "",
+                    product == Bytes(files[1]) ? "yes" : "NO",
+                    withPlain ? (product == Bytes(files[2]) ? ", plain yes" : ", plain NO") : "");
+    }
+    for (const auto& [name, layout, withPlain] : layouts) {
+        if (!Runs(argc, argv, "odbc")) {
+            break;
+        }
         const std::string embeddedFile = "/tmp/velqa-bench-embedded.txt";
         const std::string odbcFile = "/tmp/velqa-bench-odbc.txt";
-        const auto [odbc, embedded] =
-            Fastest([&] { return ProductRun(d, &layout, odbcFile, true); },
-                    [&] { return ProductRun(d, &layout, embeddedFile); });
+        const auto best = Fastest({[&] { return ProductRun(d, &layout, odbcFile, true); },
+                                   [&] { return ProductRun(d, &layout, embeddedFile); }});
         std::printf(
             "%-22s rows %6ld  odbc %7.3f s %5ld MiB  embedded %7.3f s %5ld MiB  ratio "
-            "%.2f (CPU %.2f)  same bytes: %s\n",
-            name, odbc.rows, odbc.seconds, odbc.peakKiB / 1024, embedded.seconds,
-            embedded.peakKiB / 1024, odbc.seconds / embedded.seconds,
-            odbc.cpuSeconds / embedded.cpuSeconds,
+            "%.2f  same bytes: %s\n",
+            name, best[0].rows, best[0].cpuSeconds, best[0].peakKiB / 1024, best[1].cpuSeconds,
+            best[1].peakKiB / 1024, best[0].cpuSeconds / best[1].cpuSeconds,
             Bytes(odbcFile) == Bytes(embeddedFile) ? "yes" : "NO");
     }
     return 0;

@@ -49,6 +49,17 @@ Measure InChild(const std::function<Measure()>& work) {
     return m;
 }
 
+// What "fastest" compares: CPU time when the measure has it (the neighbours' load on a shared
+// machine stretches the wall clock, hardly the CPU time), else the wall clock.
+template <typename Measure>
+double Cost(const Measure& m) {
+    if constexpr (requires { m.cpuSeconds; }) {
+        return m.cpuSeconds;
+    } else {
+        return m.seconds;
+    }
+}
+
 // Runs each of `works` `runs` times, each run in a child process, in rounds so that a busy
 // moment of the shared machine falls on all of them alike; returns each one's fastest run.
 template <typename Measure>
@@ -57,7 +68,7 @@ std::vector<Measure> FastestInRounds(int runs, const std::vector<std::function<M
     for (int round = 0; round < runs; ++round) {
         for (std::size_t w = 0; w < works.size(); ++w) {
             const Measure m = InChild(works[w]);
-            if (round == 0 || m.seconds < best[w].seconds) {
+            if (round == 0 || Cost(m) < Cost(best[w])) {
                 best[w] = m;
             }
         }

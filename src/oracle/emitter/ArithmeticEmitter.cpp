@@ -7,8 +7,12 @@
 // deep and takes at most 127 arguments per call, so neither grows with the expression: a call
 // holds up to 100 arguments and only past that nests.
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "oracle/emitter/DatePieces.h"
 #include "oracle/emitter/ExprWriter.h"
+#include "oracle/emitter/IntegerLiterals.h"
 #include "oracle/emitter/SqliteNames.h"
 #include "text/SqlQuoting.h"
 
@@ -22,31 +26,6 @@ namespace {
 constexpr std::size_t kMaxArguments = 100;
 
 enum ProgramPrecedence { kSum = 1, kProduct, kSign, kAtom };
-
-bool IsIntegerLiteral(const Expr& e) {
-    return e.kind == ExprKind::Number && e.text.size() <= 18 &&
-           e.text.find_first_not_of("0123456789") == std::string::npos;
-}
-
-// Values that are integers whenever they are numbers at all; SQLite's integer arithmetic on
-// them is exact (up to 64 bits).
-bool IsPlainInteger(const Expr& e) {
-    switch (e.kind) {
-        case ExprKind::Number:
-            return IsIntegerLiteral(e);
-        case ExprKind::RowNumber:
-            return true;
-        case ExprKind::BuiltinCall:
-            return e.text == "count" || e.text == "ora_length" || e.text == "ora_instr";
-        case ExprKind::Unary:
-            return (e.text == "-" || e.text == "+") && IsPlainInteger(*e.args[0]);
-        case ExprKind::Binary:
-            return (e.text == "+" || e.text == "-" || e.text == "*") &&
-                   IsPlainInteger(*e.args[0]) && IsPlainInteger(*e.args[1]);
-        default:
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -77,7 +56,10 @@ bool ExprWriter::IsNative(const Expr& e) {
     if (e.kind == ExprKind::Unary && e.args[0]->kind == ExprKind::Number) {
         return true;  // negating a literal's double is exact
     }
-    return IsPlainInteger(e);
+    // SQLite's integer arithmetic is exact while every value stays within 64 bits (18 digits
+    // always do); past them it goes on in doubles.
+    const auto digits = IntegerDigits(e);
+    return digits && *digits <= 18;
 }
 
 std::string ExprWriter::ArithmeticCall(const Expr& e, const char* function) {
@@ -126,18 +108,48 @@ int ExprWriter::AddToProgram(const Expr& e, Program& program) {
     return precedence;
 }
 
+std::string ExprWriter::DatePieceCall(const DatePiece& piece) {
+    return "ora_to_char(" + Write(*piece.date) + ", " + text::QuoteLiteral(piece.format) + ")";
+}
+
 std::string ExprWriter::Concatenation(const Expr& e) {
+    // Neighbouring pieces of one date's text become one TO_CHAR call.
+    std::vector<std::string> operands;
+    std::vector<DatePiece> pieces;  // the pieces joined so far, one at most
+    const auto flush = [&] {
+        if (!pieces.empty()) {
+            operands.push_back(DatePieceCall(pieces.back()));
+            pieces.clear();
+        }
+    };
+    for (const auto& arg : e.args) {
+        const auto piece = AsDatePiece(*arg);
+        if (!piece) {
+            flush();
+            operands.push_back(Argument(*arg, false));
+            continue;
+        }
+        const auto joined = pieces.empty() ? std::nullopt : Joined(pieces.back(), *piece);
+        if (!joined) {
+            flush();
+        }
+        pieces.assign(1, joined ? *joined : *piece);
+    }
+    flush();
+    if (operands.size() == 1 && e.args.size() > 1) {
+        return operands.front();  // one date's pieces, all joined: the call is the text
+    }
     std::string out;
     std::size_t next = 0;
-    while (next < e.args.size()) {
+    while (next < operands.size()) {
         std::string call = "ora_concat(";
         std::size_t room = kMaxArguments;
         if (!out.empty()) {
             call += out;
             --room;
         }
-        for (const std::size_t end = std::min(e.args.size(), next + room); next < end; ++next) {
-            call += (call.back() == '(' ? "" : ", ") + Argument(*e.args[next], false);
+        for (const std::size_t end = std::min(operands.size(), next + room); next < end; ++next) {
+            call += (call.back() == '(' ? "" : ", ") + operands[next];
         }
         out = call + ")";
     }

@@ -3,12 +3,17 @@
 // are already mapped to ora_* by the passes. Parentheses follow SQLite's precedence, which
 // differs from Oracle's (|| binds tighter there).
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "oracle/base/RoutineName.h"
+#include "oracle/emitter/DatePieces.h"
 #include "oracle/emitter/Emitter.h"
 #include "oracle/emitter/ExprWriter.h"
+#include "oracle/emitter/IntegerLiterals.h"
 #include "oracle/emitter/SqliteNames.h"
 #include "oracle/runtime/functions/BlankPadded.h"
+#include "oracle/runtime/functions/PaddedText.h"
 #include "text/SqlQuoting.h"
 
 namespace oracle::emitter {
@@ -44,6 +49,35 @@ bool TypeSensitive(const std::string& function) {
         }
     }
     return false;
+}
+
+// The text the function reads from a literal argument without any session setting: a text
+// literal's, or an integer's digits (no decimal character).
+std::optional<std::string> SessionFreeText(const Expr& e) {
+    if (e.kind == ExprKind::String) {
+        return e.text;
+    }
+    if (const auto value = IntegerLiteral(e)) {
+        return std::to_string(*value);
+    }
+    return std::nullopt;
+}
+
+// LPAD and RPAD on literals, which the box queries use for fixed blanks and zeros, written as
+// their result: the function's own code computes it here, once, instead of on every row.
+std::optional<std::string> FoldedPad(const Expr& e) {
+    const bool left = e.text == "ora_lpad";
+    if ((!left && e.text != "ora_rpad") || e.distinct || e.args.size() < 2 || e.args.size() > 3) {
+        return std::nullopt;
+    }
+    const auto text = SessionFreeText(*e.args[0]);
+    const auto width = IntegerLiteral(*e.args[1]);
+    const auto pad = e.args.size() == 3 ? SessionFreeText(*e.args[2]) : std::string(" ");
+    if (!text || !width || !pad) {
+        return std::nullopt;
+    }
+    const std::string result = PaddedText(*text, *width, *pad, left);
+    return result.empty() ? "NULL" : text::QuoteLiteral(result);
 }
 
 }  // namespace
@@ -144,6 +178,14 @@ ExprWriter::Text ExprWriter::EmitValue(const Expr& e) {
         case ExprKind::BuiltinCall: {
             if (e.window) {
                 return {AnalyticCall(e), kPrimary};
+            }
+            if (auto folded = FoldedPad(e)) {
+                return {*std::move(folded), kPrimary};
+            }
+            if (e.text == "ora_substr") {
+                if (auto piece = AsDatePiece(e)) {
+                    return {DatePieceCall(*piece), kPrimary};
+                }
             }
             // Functions that compare or choose by the type of their arguments (DECODE, GREATEST,
             // ...) keep their literals numbers.

@@ -9,6 +9,8 @@
 
 namespace oracle::emitter {
 
+struct DatePiece;
+
 using QueryWriter = std::function<std::string(const ast::Query&, const std::string& indent)>;
 
 class ExprWriter {
@@ -42,6 +44,8 @@ class ExprWriter {
     std::string ArithmeticCall(const ast::Expr& e, const char* function = "ora_arith");
     int AddToProgram(const ast::Expr& e, Program& program);
     std::string Concatenation(const ast::Expr& e);
+    // DatePieces.h: the one TO_CHAR call that gives a piece of a date's text.
+    std::string DatePieceCall(const DatePiece& piece);
 
     QueryWriter queryWriter_;
     std::string indent_;

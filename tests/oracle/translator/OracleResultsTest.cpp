@@ -47,8 +47,50 @@ TEST(OracleResults, NumberArithmeticIsDecimal) {
             {"SELECT TO_CHAR(12345678901234567890123456789012345678) FROM DUAL",
              "[12345678901234567890123456789012345678]"},
             {"SELECT 99999999999999999999 + 1 - 99999999999999999999 FROM DUAL", "int 1"},
+            // Integers whose product leaves 64 bits: SQLite would go on in doubles.
+            {"SELECT 123456789012345678 * 100 - 123456789012345678 * 99 FROM DUAL",
+             "int 123456789012345678"},
+            {"SELECT 999999999 * 999999999 * 999999999 - 999999999 * 999999999 * 999999998 "
+             "FROM DUAL",
+             "int 999999998000000001"},
             {"SELECT 1/0 FROM DUAL", "error: ORA-01476: divisor is equal to zero"},
         });
+}
+
+// LPAD and RPAD on literals are written as their result by the translator (no call is left
+// in the SQLite text); the results are Oracle's (SQL Language Reference, LPAD and RPAD), the
+// same as the function gives at run time, and calls whose text would depend on the session's
+// decimal character stay calls.
+TEST(OracleResults, PadOnLiteralsIsWrittenAsItsResult) {
+    OracleConnection connection;
+    connection.UseDecimal(',');
+    const std::vector<SqlCase> folded = {
+        {"SELECT LPAD(' ', 28, ' ') FROM DUAL", "[                            ]"},
+        {"SELECT LPAD(0, 3, 0) FROM DUAL", "[000]"},
+        {"SELECT RPAD(0, 4, ' ') FROM DUAL", "[0   ]"},
+        {"SELECT RPAD('*', 9, ' ') FROM DUAL", "[*        ]"},
+        {"SELECT LPAD('Page 1', 15, '*.') FROM DUAL", "[*.*.*.*.*Page 1]"},
+        {"SELECT RPAD('abc', 5) FROM DUAL", "[abc  ]"},
+        {"SELECT LPAD('abcdef', 3, '0') FROM DUAL", "[abc]"},
+        {"SELECT LPAD(231477, 4, 0) FROM DUAL", "[2314]"},
+        {"SELECT RPAD('ç', 3, 'ü') FROM DUAL", "[çüü]"},
+        {"SELECT LPAD('x', 0) FROM DUAL", "NULL"},
+        {"SELECT LENGTH(RPAD('x', 100000000)) FROM DUAL", "int 4000"},
+    };
+    for (const auto& c : folded) {
+        const std::string sqlite = Translate(c.sql).statements.back();
+        EXPECT_EQ(sqlite.find("pad("), std::string::npos) << sqlite;
+    }
+    ExpectOracleResults(connection, folded);
+    const std::vector<SqlCase> kept = {
+        {"SELECT LPAD(1.5, 6, 0) FROM DUAL", "[0001,5]"},
+        {"SELECT LPAD('7', 3.9, 0) FROM DUAL", "[007]"},
+        {"SELECT LPAD(:X, 3, 0) FROM DUAL", "NULL"},
+    };
+    for (const auto& c : kept) {
+        EXPECT_NE(Translate(c.sql).statements.back().find("ora_lpad("), std::string::npos) << c.sql;
+    }
+    ExpectOracleResults(connection, kept);
 }
 
 TEST(OracleResults, DialectFidelity) {

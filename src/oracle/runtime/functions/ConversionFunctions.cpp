@@ -59,11 +59,13 @@ struct ToCharModel {
 };
 
 // The session's settings, with those of a third argument ('NLS_NUMERIC_CHARACTERS = ...').
-NlsSettings CallNls(const FunctionCall& call) {
+// `overridden` holds them when the call has its own; else the session's are used in place.
+const NlsSettings& CallNls(const FunctionCall& call, NlsSettings& overridden) {
     if (call.ArgCount() < 3) {
         return call.Nls();
     }
-    return call.Compiled(2, NlsOverrides::Parse)->Apply(call.Nls());
+    overridden = call.Compiled(2, NlsOverrides::Parse)->Apply(call.Nls());
+    return overridden;
 }
 
 void ToChar(FunctionCall& call) {
@@ -76,7 +78,8 @@ void ToChar(FunctionCall& call) {
         return;
     }
     const auto model = call.Compiled(1, ToCharModel::Compile);
-    const NlsSettings nls = CallNls(call);
+    NlsSettings overridden;
+    const NlsSettings& nls = CallNls(call, overridden);
     const bool asDate = call.IsDate(0) || (!call.IsText(0) && !model->number &&
                                            (model->date || !model->numberErrorFirst));
     if (asDate) {
@@ -94,7 +97,8 @@ void ToNumber(FunctionCall& call) {
     }
     if (call.ArgCount() >= 2 && call.IsText(0)) {
         const auto model = call.Compiled(1, NumberFormat::Parse);
-        call.ReturnNumber(model->Read(call.RawText(0), CallNls(call)));
+        NlsSettings overridden;
+        call.ReturnNumber(model->Read(call.RawText(0), CallNls(call, overridden)));
         return;
     }
     call.ReturnNumber(call.Number(0));

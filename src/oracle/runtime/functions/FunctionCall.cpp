@@ -2,6 +2,7 @@
 #include "oracle/runtime/functions/FunctionCall.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -80,8 +81,12 @@ std::string_view FunctionCall::RawText(int i) const {
 
 std::string FunctionCall::Text(int i) const {
     switch (sqlite3_value_type(argv_[i])) {
-        case SQLITE_INTEGER:
-            return NumberToText(Decimal::FromInteger(sqlite3_value_int64(argv_[i])), Nls().decimal);
+        case SQLITE_INTEGER: {  // no decimal character, so no session setting to read
+            char digits[24];
+            const auto end =
+                std::to_chars(digits, digits + sizeof digits, sqlite3_value_int64(argv_[i])).ptr;
+            return std::string(digits, end);
+        }
         case SQLITE_FLOAT:
             if (IsDate(i)) {
                 return SessionDateFormat().Format(sqlite3_value_double(argv_[i]), Nls().dateLocale);
@@ -95,6 +100,14 @@ std::string FunctionCall::Text(int i) const {
             }
             return std::string(RawText(i));
     }
+}
+
+std::string_view FunctionCall::TextView(int i, std::string& storage) const {
+    if (sqlite3_value_type(argv_[i]) == SQLITE_TEXT && !IsExactNumber(i)) {
+        return RawText(i);
+    }
+    storage = Text(i);
+    return storage;
 }
 
 Decimal FunctionCall::Number(int i) const {

@@ -59,6 +59,9 @@ class FunctionCall {
     // Implicit TO_CHAR: numbers with the session's decimal character, marked dates through the
     // session's date format, text as it is.
     std::string Text(int i) const;
+    // The same text without a copy when the argument is one: a view of SQLite's own bytes, valid
+    // during the call; any other value is converted into `storage`.
+    std::string_view TextView(int i, std::string& storage) const;
     // Implicit TO_NUMBER (ORA-01722 for text that is no number).
     Decimal Number(int i) const;
     // Implicit TO_NUMBER for arithmetic: a REAL by its shortest decimal text.
@@ -176,6 +179,10 @@ struct FunctionSpec {
     int minArgs;
     int maxArgs;  // -1: any number, checked by the handler
     SqliteFunction entry;
+    // The result depends on the arguments alone, for every type of argument: no session setting
+    // (NLS conversions of numbers and dates), no clock, no state. SQLite may then compute a call
+    // on constants once per run of a statement and allows it in indexes on expressions.
+    bool deterministic = false;
 };
 
 }  // namespace oracle

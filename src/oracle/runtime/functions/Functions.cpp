@@ -37,12 +37,12 @@ void Check(sqlite3* db, int rc, const char* name) {
 
 // Every registration holds the connection's state; SQLite deletes the holder when the function
 // is replaced or the connection closes, also when the registration fails.
-void Register(sqlite3* db, const char* name, int argCount, SqliteFunction scalar,
-              const SharedState& state) {
+void Register(sqlite3* db, const FunctionSpec& spec, int argCount, const SharedState& state) {
+    const int flags = kFlags | (spec.deterministic ? SQLITE_DETERMINISTIC : 0);
     Check(db,
-          sqlite3_create_function_v2(db, name, argCount, kFlags, new SharedState(state), scalar,
-                                     nullptr, nullptr, DeleteState),
-          name);
+          sqlite3_create_function_v2(db, spec.name, argCount, flags, new SharedState(state),
+                                     spec.entry, nullptr, nullptr, DeleteState),
+          spec.name);
 }
 
 void Register(sqlite3* db, const AggregateSpec& spec, const SharedState& state) {
@@ -74,11 +74,11 @@ void RegisterFunctions(sqlite3* db) {
           RegexpFunctions(), ErrorFunctions(), AnalyticFunctions()}) {
         for (const FunctionSpec& spec : family) {
             if (spec.maxArgs < 0) {
-                Register(db, spec.name, -1, spec.entry, state);
+                Register(db, spec, -1, state);
                 continue;
             }
             for (int argCount = spec.minArgs; argCount <= spec.maxArgs; ++argCount) {
-                Register(db, spec.name, argCount, spec.entry, state);
+                Register(db, spec, argCount, state);
             }
         }
     }

@@ -118,10 +118,10 @@ void Decode(FunctionCall& call) {
 }
 
 constexpr std::array kFunctions = {
-    FunctionSpec{"ora_nvl", 2, 2, Invoke<Nvl>},
+    FunctionSpec{"ora_nvl", 2, 2, Invoke<Nvl>, true},
     FunctionSpec{"ora_nvl2", 3, 3, Invoke<Nvl2>},
     FunctionSpec{"ora_nullif", 2, 2, Invoke<NullIf>},
-    FunctionSpec{"ora_coalesce", 1, -1, Invoke<Coalesce>},
+    FunctionSpec{"ora_coalesce", 1, -1, Invoke<Coalesce>, true},
     FunctionSpec{"ora_decode", 3, -1, Invoke<Decode>},
 };
 

@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "oracle/runtime/OracleError.h"
+#include "oracle/runtime/functions/PaddedText.h"
 #include "oracle/runtime/functions/Registry.h"
 #include "text/Utf8.h"
 
 namespace oracle {
 namespace {
-
-// Oracle's VARCHAR2 limit in SQL; LPAD and RPAD return at most this many characters, which also
-// keeps a huge length argument from exhausting memory.
-constexpr long long kLongestText = 4000;
 
 // LPAD/RPAD(s, n [, pad]): s filled with repetitions of pad up to n characters, or cut to its
 // first n characters.
@@ -25,25 +22,10 @@ void Pad(FunctionCall& call) {
         call.ReturnNull();
         return;
     }
-    const long long width = std::min(call.WholeNumber(1), kLongestText);
-    if (width < 1) {
-        call.ReturnNull();
-        return;
-    }
-    const std::string text = call.Text(0);
-    const auto target = static_cast<std::size_t>(width);
-    const std::size_t length = text::CharacterCount(text);
-    if (length >= target) {
-        call.ReturnText(std::string_view(text).substr(0, text::CharacterOffset(text, target)));
-        return;
-    }
-    const std::string padText = call.ArgCount() == 3 ? call.Text(2) : std::string(" ");
-    const auto pad = text::Characters(padText);
-    std::string fill;
-    for (std::size_t i = 0; i < target - length; ++i) {
-        fill += pad[i % pad.size()];
-    }
-    call.ReturnText(PadLeft ? fill + text : text + fill);
+    std::string text;
+    std::string pad;
+    call.ReturnText(PaddedText(call.TextView(0, text), call.WholeNumber(1),
+                               call.ArgCount() == 3 ? call.TextView(2, pad) : " ", PadLeft));
 }
 
 bool InSet(const std::vector<std::string_view>& set, std::string_view ch) {
@@ -53,6 +35,17 @@ bool InSet(const std::vector<std::string_view>& set, std::string_view ch) {
 // Removes the characters of `set` from the chosen ends of `text`.
 std::string_view Stripped(std::string_view text, const std::vector<std::string_view>& set,
                           bool leading, bool trailing) {
+    if (set.size() == 1 && set.front().size() == 1) {
+        // One ASCII character, a blank nearly always: no byte of another UTF-8 character equals
+        // it, so bytes serve.
+        const char ch = set.front().front();
+        const std::size_t first = leading ? text.find_first_not_of(ch) : 0;
+        if (first == std::string_view::npos) {
+            return {};
+        }
+        const std::size_t last = trailing ? text.find_last_not_of(ch) : text.size() - 1;
+        return text.substr(first, last - first + 1);
+    }
     auto chars = text::Characters(text);
     std::size_t first = 0;
     std::size_t last = chars.size();
@@ -78,8 +71,9 @@ void Trim(FunctionCall& call) {
         call.ReturnNull();
         return;
     }
-    const std::string text = call.Text(0);
-    const std::string character = call.ArgCount() == 3 ? call.Text(1) : std::string(" ");
+    std::string converted[2];
+    const std::string_view text = call.TextView(0, converted[0]);
+    const std::string_view character = call.ArgCount() == 3 ? call.TextView(1, converted[1]) : " ";
     const std::string_view side = call.ArgCount() == 3 ? call.RawText(2) : "B";
     const auto set = text::Characters(character);
     if (set.size() != 1) {

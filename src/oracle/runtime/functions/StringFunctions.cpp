@@ -16,9 +16,10 @@ namespace {
 // a || b || ...: NULL operands count as empty text.
 void Concat(FunctionCall& call) {
     std::string text;
+    std::string converted;
     for (int i = 0; i < call.ArgCount(); ++i) {
         if (!call.IsNull(i)) {
-            text += call.Text(i);
+            text += call.TextView(i, converted);
         }
     }
     call.ReturnText(text);
@@ -30,7 +31,8 @@ void Substr(FunctionCall& call) {
         call.ReturnNull();
         return;
     }
-    const std::string text = call.Text(0);
+    std::string converted;
+    const std::string_view text = call.TextView(0, converted);
     const auto length = static_cast<long long>(text::CharacterCount(text));
     long long position = call.WholeNumber(1);
     if (position == 0) {
@@ -44,9 +46,9 @@ void Substr(FunctionCall& call) {
         return;
     }
     const std::size_t begin = text::CharacterOffset(text, static_cast<std::size_t>(position - 1));
-    const std::size_t end = begin + text::CharacterOffset(std::string_view(text).substr(begin),
-                                                          static_cast<std::size_t>(count));
-    call.ReturnText(std::string_view(text).substr(begin, end - begin));
+    const std::size_t end =
+        begin + text::CharacterOffset(text.substr(begin), static_cast<std::size_t>(count));
+    call.ReturnText(text.substr(begin, end - begin));
 }
 
 // Byte offset of the `occurrence`-th match of `sought` from byte `from`, forward or backward.
@@ -172,14 +174,15 @@ void Replace(FunctionCall& call) {
         call.ReturnNull();
         return;
     }
-    std::string text = call.Text(0);
+    std::string converted[3];
+    const std::string_view text = call.TextView(0, converted[0]);
     if (call.IsNull(1)) {
         call.ReturnText(text);
         return;
     }
-    const std::string search = call.Text(1);
-    const std::string replacement =
-        call.ArgCount() == 3 && !call.IsNull(2) ? call.Text(2) : std::string();
+    const std::string_view search = call.TextView(1, converted[1]);
+    const std::string_view replacement =
+        call.ArgCount() == 3 && !call.IsNull(2) ? call.TextView(2, converted[2]) : "";
     std::string out;
     std::size_t from = 0;
     for (std::size_t at; (at = text.find(search, from)) != std::string::npos;) {
@@ -198,11 +201,10 @@ void Translate(FunctionCall& call) {
         call.ReturnNull();
         return;
     }
-    const std::string text = call.Text(0);
-    const std::string fromText = call.Text(1);
-    const std::string toText = call.Text(2);
-    const auto from = text::Characters(fromText);
-    const auto to = text::Characters(toText);
+    std::string converted[3];
+    const std::string_view text = call.TextView(0, converted[0]);
+    const auto from = text::Characters(call.TextView(1, converted[1]));
+    const auto to = text::Characters(call.TextView(2, converted[2]));
     std::string out;
     for (const std::string_view ch : text::Characters(text)) {
         std::size_t i = 0;

@@ -12,7 +12,7 @@ FROM (
     ora_substr(ora_to_char(ora_arith_exact('$ + 1 / 24 * 8', LE.DATA_IMPRESSA), 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_CONGELAMENTO",
     ora_substr(ora_to_char(ora_arith_exact('$ + 1 / 24 * 8', LE.DATA_VALIDADE), 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_VALIDADE",
     '12.345.678/0001-95' AS "CNPJ_DESTINATARIO",
-    ora_substr(ora_lpad(0, 14, 0), 1, 14) AS "RASTREABILIDADE"
+    ora_substr('00000000000000', 1, 14) AS "RASTREABILIDADE"
   FROM VELQA_VEN__PEDIDO AS P
     CROSS JOIN VELQA_MAT__NOTA_SAIDA AS NS
     CROSS JOIN VELQA_FIS__EMPRESA AS EP
@@ -48,7 +48,7 @@ FROM (
     ora_substr(ora_to_char(ora_arith_exact('$ + 1 / 24 * 8', LE.DATA_IMPRESSA), 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_CONGELAMENTO",
     ora_substr(ora_to_char(ora_arith_exact('$ + 1 / 24 * 8', LE.DATA_VALIDADE), 'dd/mm/yyyy hh24:mi:ss'), 1, 19) AS "DATA_VALIDADE",
     '12.345.678/0001-95' AS "CNPJ_DESTINATARIO",
-    ora_substr(ora_lpad(0, 14, 0), 1, 14) AS "RASTREABILIDADE"
+    ora_substr('00000000000000', 1, 14) AS "RASTREABILIDADE"
   FROM VELQA_MAT__NOTA_SAIDA AS NS
     CROSS JOIN VELQA_FIS__EMPRESA AS EP
     CROSS JOIN VELQA_VEN__PEDIDO AS P
