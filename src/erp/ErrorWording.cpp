@@ -1,22 +1,13 @@
 // Matching a message against wording patterns and filling in the application error's own text.
 #include "erp/ErrorWording.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "erp/Sql.h"
+#include "text/AsciiCase.h"
 
 namespace erp {
 namespace {
 
 constexpr std::string_view kTextPlaceholder = "{TEXTO}";
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
 
 std::string_view Trim(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
@@ -41,14 +32,14 @@ std::string_view OwnText(std::string_view message, std::size_t fragmentEnd) {
 
 std::string WordErrorMessage(std::string_view message,
                              const std::vector<WordingPattern>& patterns) {
-    const std::string lowerMessage = Lower(message);
+    const std::string lowerMessage = text::AsciiLower(message);
     const WordingPattern* best = nullptr;
     std::size_t bestAt = std::string::npos;
     for (const auto& pattern : patterns) {
         if (pattern.fragment.empty()) {
             continue;
         }
-        const std::size_t at = lowerMessage.find(Lower(pattern.fragment));
+        const std::size_t at = lowerMessage.find(text::AsciiLower(pattern.fragment));
         if (at < bestAt) {
             best = &pattern;
             bestAt = at;

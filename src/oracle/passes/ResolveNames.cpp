@@ -7,6 +7,7 @@
 #include "oracle/ast/Walk.h"
 #include "oracle/base/RoutineName.h"
 #include "oracle/passes/Pass.h"
+#include "text/AsciiCase.h"
 
 namespace oracle::passes {
 namespace {
@@ -87,14 +88,6 @@ bool Contains(const std::array<std::string_view, N>& list, std::string_view word
         }
     }
     return false;
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (auto& c : out) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return out;
 }
 
 std::string Dotted(const std::vector<std::string>& names) {
@@ -292,9 +285,9 @@ class Resolver {
         if (Contains(kAnalyticFunctions, name)) {
             Analytic(e, name);
         } else if (Contains(kOracleFunctions, name)) {
-            e.text = "ora_" + Lower(name);
+            e.text = "ora_" + text::AsciiLower(name);
         } else if (Contains(kAggregates, name)) {
-            e.text = Lower(name);
+            e.text = text::AsciiLower(name);
         } else {
             throw DialectError("unsupported: function " + name, e.pos);
         }
@@ -330,7 +323,7 @@ class Resolver {
             e.text = "ora_ratio_to_report";
             return;
         }
-        e.text = Lower(name);
+        e.text = text::AsciiLower(name);
     }
 
     // Analytic functions are computed after WHERE, GROUP BY and HAVING, over their result: only
