@@ -145,6 +145,7 @@ class Hierarchy {
         if (q_.orderSiblings) {
             siblings = SiblingKeys();
         }
+        RowNumbersInConditions();
         priorKeys_ = PriorOperands(*s_.connectBy);
         std::vector<ExprPtr> joins;
         std::vector<ExprPtr> filters;
@@ -237,6 +238,27 @@ class Hierarchy {
     }
 
     bool NamesItem(const Expr& e) const { return ItemNamed(e) != nullptr; }
+
+    // Over DUAL alone the hierarchy is one chain, so ROWNUM in CONNECT BY counts the rows
+    // produced so far plus the candidate: its LEVEL (CONNECT BY ROWNUM <= n generates n rows).
+    // Over other sources it depends on the order Oracle visits them; refused.
+    void RowNumbersInConditions() {
+        const bool dual = s_.from.size() == 1 && !s_.from[0].subquery && s_.from[0].name == "DUAL";
+        for (ExprPtr* root : {&s_.connectBy, &s_.startWith}) {
+            if (!*root) {
+                continue;
+            }
+            ast::ForEachSlot(*root, [&](ExprPtr& e) {
+                if (e->kind != ExprKind::Rownum) {
+                    return;
+                }
+                if (!dual || root == &s_.startWith) {
+                    throw DialectError("unsupported: ROWNUM in START WITH or CONNECT BY", e->pos);
+                }
+                e = ast::MakeExpr(ExprKind::Hierarchy, e->pos, "LEVEL");
+            });
+        }
+    }
 
     static std::vector<ExprPtr> PriorOperands(const Expr& connectBy) {
         std::vector<ExprPtr> keys;
