@@ -4,8 +4,6 @@
 // its section.
 #include <gtest/gtest.h>
 
-#include "oracle/Translator.h"
-#include "oracle/base/DialectError.h"
 #include "support/OracleConnection.h"
 
 namespace oracle::testing {
@@ -38,17 +36,9 @@ class HierarchicalQueries : public ::testing::Test {
   protected:
     void SetUp() override { connection_.Exec(kFixture); }
 
-    // Each statement's rows as OracleConnection::AllRows gives them, or "refused: ..." when the
-    // translator refuses it.
     void Expect(const std::vector<Case>& cases) {
         for (const auto& c : cases) {
-            std::string result;
-            try {
-                result = connection_.AllRows(Translate(c.sql).statements.back(), c.binds);
-            } catch (const DialectError& e) {
-                result = std::string("refused: ") + e.what();
-            }
-            EXPECT_EQ(result, c.expected) << c.sql;
+            EXPECT_EQ(TranslatedRows(connection_, c.sql, c.binds), c.expected) << c.sql;
         }
     }
 
