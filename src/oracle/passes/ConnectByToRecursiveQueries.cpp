@@ -1,9 +1,9 @@
 // Hierarchical queries (START WITH ... CONNECT BY) become recursive queries, as Oracle builds
 // the hierarchy: the rows of the FROM sources joined by the join conditions (WHERE conditions
-// that read two sources) are the candidates; the START WITH rows are the roots; the children of
-// a row are the candidates that satisfy CONNECT BY with PRIOR read on that row; the other WHERE
-// conditions filter the rows of the finished hierarchy. Without an ORDER BY the rows come in
-// the order of a depth-first walk, siblings in ORDER SIBLINGS BY order.
+// that read two sources or mark an outer join) are the candidates; the START WITH rows are the
+// roots; the children of a row are the candidates that satisfy CONNECT BY with PRIOR read on that
+// row; the other WHERE conditions filter the rows of the finished hierarchy. Without an ORDER BY
+// the rows come in the order of a depth-first walk, siblings in ORDER SIBLINGS BY order.
 //
 //   SELECT items FROM sources WHERE w START WITH s CONNECT BY c
 // becomes
@@ -40,6 +40,12 @@ bool HasHierarchyNode(const Expr& root) {
                 (e.kind == ExprKind::Unary && (e.text == "PRIOR" || e.text == "CONNECT_BY_ROOT")) ||
                 (e.kind == ExprKind::BuiltinCall && e.text == "SYS_CONNECT_BY_PATH");
     });
+    return found;
+}
+
+bool MarksOuterJoin(const Expr& root) {
+    bool found = false;
+    ast::ForEachNode(root, [&](const Expr& e) { found = found || e.outerJoin; });
     return found;
 }
 
@@ -81,7 +87,8 @@ class Hierarchy {
         parts_.priorKeys = PriorOperands(*s_.connectBy);
         std::vector<ExprPtr> filters;
         for (auto& c : ast::SplitConjuncts(std::move(s_.where))) {
-            const bool join = !HasHierarchyNode(*c) && SourcesRead(s_, *c).sources.size() > 1;
+            const bool join = !HasHierarchyNode(*c) &&
+                              (SourcesRead(s_, *c).sources.size() > 1 || MarksOuterJoin(*c));
             (join ? parts_.joins : filters).push_back(std::move(c));
         }
         const ExprPtr connectBy = std::move(s_.connectBy);

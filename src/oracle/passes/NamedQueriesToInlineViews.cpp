@@ -92,56 +92,81 @@ void MarkRecursive(ast::NamedQuery& named) {
     q.recursiveColumns = named.columns;
 }
 
-void Inline(ast::Query& q, const Scope* outer);
+// Every node a copy adds counts against a bound, so that names read several times by names read
+// several times cannot grow a short statement beyond memory.
+constexpr std::size_t kMostInlinedNodes = 200000;
 
-void InlineInExpr(ExprPtr& root, const Scope& scope) {
-    ast::ForEachSlot(root, [&](ExprPtr& slot) {
-        if (slot->query) {
-            Inline(*slot->query, &scope);
+std::size_t NodeCount(ast::Query& query) {
+    std::size_t count = 0;
+    ast::ForEachQuery(query, [&](ast::Query& q) {
+        for (auto& branch : q.branches) {
+            ++count;
+            ast::ForEachExprRoot(branch, [&](ExprPtr& root) {
+                ast::ForEachNode(*root, [&](const ast::Expr&) { ++count; });
+            });
         }
     });
+    return count;
 }
 
-void Inline(ast::Query& q, const Scope* outer) {
-    Scope scope{outer, {}};
-    for (auto& named : q.with) {
-        Inline(*named.query, &scope);  // sees the queries before it, not itself
-        NameColumns(named);
-        MarkRecursive(named);
-        scope.names.push_back(&named);
-    }
-    for (auto& branch : q.branches) {
-        for (auto& t : branch.from) {
-            if (t.subquery) {
-                Inline(*t.subquery, &scope);
-                continue;
-            }
-            const ast::NamedQuery* named = t.schema.empty() ? scope.Find(t.name) : nullptr;
-            if (!named) {
-                continue;
-            }
-            t.subquery = ast::Clone(*named->query);
-            t.alias = t.Reference();
-            t.name.clear();
+class Inliner {
+  public:
+    void Inline(ast::Query& q, const Scope* outer) {
+        Scope scope{outer, {}};
+        for (auto& named : q.with) {
+            Inline(*named.query, &scope);  // sees the queries before it, not itself
+            NameColumns(named);
+            MarkRecursive(named);
+            scope.names.push_back(&named);
         }
-        ast::ForEachExprRoot(branch, [&](ExprPtr& root) { InlineInExpr(root, scope); });
+        for (auto& branch : q.branches) {
+            for (auto& t : branch.from) {
+                if (t.subquery) {
+                    Inline(*t.subquery, &scope);
+                } else if (const ast::NamedQuery* named =
+                               t.schema.empty() ? scope.Find(t.name) : nullptr) {
+                    t.subquery = ast::Clone(*named->query);
+                    t.alias = t.Reference();
+                    t.name.clear();
+                    inlined_ += NodeCount(*t.subquery);
+                    if (inlined_ > kMostInlinedNodes) {
+                        throw DialectError("statement too large once its WITH queries are copied",
+                                           t.pos);
+                    }
+                }
+            }
+            ast::ForEachExprRoot(branch, [&](ExprPtr& root) { InExpr(root, scope); });
+        }
+        for (auto& o : q.orderBy) {
+            InExpr(o.expr, scope);
+        }
+        q.with.clear();
     }
-    for (auto& o : q.orderBy) {
-        InlineInExpr(o.expr, scope);
+
+    void InExpr(ExprPtr& root, const Scope& scope) {
+        ast::ForEachSlot(root, [&](ExprPtr& slot) {
+            if (slot->query) {
+                Inline(*slot->query, &scope);
+            }
+        });
     }
-    q.with.clear();
-}
+
+  private:
+    std::size_t inlined_ = 0;
+};
 
 }  // namespace
 
 void NamedQueriesToInlineViews(ast::Program& program) {
+    Inliner inliner;
+    const Scope none;
     for (auto& st : program.statements) {
         if (auto* q = std::get_if<ast::QueryStatement>(&st.body)) {
-            Inline(*q->query, nullptr);
+            inliner.Inline(*q->query, nullptr);
         } else if (auto* ins = std::get_if<ast::InsertStatement>(&st.body); ins && ins->query) {
-            Inline(*ins->query, nullptr);
+            inliner.Inline(*ins->query, nullptr);
         }
-        ast::ForEachStatementExprRoot(st, [](ExprPtr& root) { InlineInExpr(root, Scope{}); });
+        ast::ForEachStatementExprRoot(st, [&](ExprPtr& root) { inliner.InExpr(root, none); });
     }
 }
 

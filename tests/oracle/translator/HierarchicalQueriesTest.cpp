@@ -102,6 +102,13 @@ TEST_F(HierarchicalQueries, WhereAfterJoinsBefore) {
          " CONNECT BY PRIOR e.employee_id = e.manager_id ORDER SIBLINGS BY e.last_name",
          "King,Executive,1; De Haan,Executive,2; Hunold,IT,3; Austin,IT,4; Ernst,IT,4;"
          " Kochhar,Executive,2; Greenberg,Finance,3; Faviet,Finance,4; Whalen,Administration,3"},
+        // An outer join's conditions, the one on a constant too, join before the walk.
+        {"SELECT e.last_name, d.department_name FROM employees e, departments d"
+         " WHERE e.department_id = d.department_id(+) AND d.department_name(+) = 'Finance'"
+         " START WITH e.manager_id IS NULL CONNECT BY PRIOR e.employee_id = e.manager_id"
+         " ORDER SIBLINGS BY e.last_name",
+         "King,-; De Haan,-; Hunold,-; Austin,-; Ernst,-; Kochhar,-; Greenberg,Finance;"
+         " Faviet,Finance; Higgins,-; Gietz,Finance; Whalen,-"},
         // The condition on one table's column is a filter after the walk: Gietz stays.
         {"SELECT e.last_name FROM employees e, departments d"
          " WHERE e.department_id = d.department_id AND d.department_name = 'Finance'"
@@ -250,6 +257,21 @@ TEST_F(HierarchicalQueries, WithClause) {
          "refused: ORA-32038: number of WITH clause column names does not match number of "
          "elements in select list at line 1, column 6"},
     });
+}
+
+// Each name read four times by the next one: twelve levels would copy 4^12 queries. The copies
+// stop at a bound with an error.
+TEST_F(HierarchicalQueries, WithCopiesAreBounded) {
+    std::string sql = "WITH q0 AS (SELECT 1 x FROM dual)";
+    for (int level = 1; level <= 12; ++level) {
+        const std::string below = "q" + std::to_string(level - 1);
+        sql += ", q" + std::to_string(level) + " AS (SELECT t1.x FROM " + below + " t1, " + below +
+               " t2, " + below + " t3, " + below + " t4)";
+    }
+    sql += " SELECT COUNT(*) FROM q12";
+    const std::string result = TranslatedRows(connection_, sql);
+    EXPECT_EQ(result.rfind("refused: statement too large once its WITH queries are copied", 0), 0u)
+        << result;
 }
 
 // "Recursive Subquery Factoring: Examples": the anchor branch, then the branch that reads the
