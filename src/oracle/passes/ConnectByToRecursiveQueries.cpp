@@ -18,6 +18,7 @@
 #include <map>
 
 #include "oracle/ast/Walk.h"
+#include "oracle/passes/Aggregates.h"
 #include "oracle/passes/HierarchyTree.h"
 #include "oracle/passes/Pass.h"
 #include "oracle/passes/Sources.h"
@@ -83,7 +84,8 @@ class Hierarchy {
             parts_.siblings = SiblingKeys();
         }
         parts_.noCycle = s_.noCycle;
-        RowNumbersInConditions();
+        const bool dual = s_.from.size() == 1 && !s_.from[0].subquery && s_.from[0].name == "DUAL";
+        RowNumbersInConditions(dual);
         parts_.priorKeys = PriorOperands(*s_.connectBy);
         std::vector<ExprPtr> filters;
         for (auto& c : ast::SplitConjuncts(std::move(s_.where))) {
@@ -104,14 +106,16 @@ class Hierarchy {
 
         // The tree hands its rows on in the walk's order, which the block around it takes over
         // (HoistInlineViewOrdering) unless it orders, groups or picks distinct rows itself.
-        const bool walkOrder = single && (q_.orderSiblings || q_.orderBy.empty());
-        if (walkOrder) {
+        const bool walk = single && (q_.orderSiblings || q_.orderBy.empty()) && !s_.distinct &&
+                          s_.groupBy.empty() && !HasAggregate(s_);
+        if (walk) {
             q_.orderBy.clear();
         }
+        const TreeOrder order = !walk ? TreeOrder::None : dual ? TreeOrder::Chain : TreeOrder::Walk;
         ast::TableRef source;
         source.pos = s_.pos;
         source.alias = kHierarchy;
-        source.subquery = BuildTree(std::move(parts_), walkOrder, s_.pos);
+        source.subquery = BuildTree(std::move(parts_), order, s_.pos);
         s_.from.clear();
         s_.from.push_back(std::move(source));
         s_.where = ast::JoinConjuncts(std::move(filters));
@@ -175,8 +179,7 @@ class Hierarchy {
     // Over DUAL alone the hierarchy is one chain, so ROWNUM in CONNECT BY counts the rows
     // produced so far plus the candidate: its LEVEL (CONNECT BY ROWNUM <= n generates n rows).
     // Over other sources it depends on the order Oracle visits them; refused.
-    void RowNumbersInConditions() {
-        const bool dual = s_.from.size() == 1 && !s_.from[0].subquery && s_.from[0].name == "DUAL";
+    void RowNumbersInConditions(bool dual) {
         for (ExprPtr* root : {&s_.connectBy, &s_.startWith}) {
             if (!*root) {
                 continue;

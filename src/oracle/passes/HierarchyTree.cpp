@@ -1,8 +1,8 @@
 // The tree of a hierarchical query as one recursive query:
-//   SELECT candidate columns, 1, rank digits, '/' || key || '/', root values
+//   SELECT candidate columns, 1, [rank digits,] '/' || key || '/', root values
 //     FROM (candidates) CONNECT_BY$ROW WHERE start with
 //   UNION ALL
-//   SELECT candidate columns, parent level + 1, parent order || rank digits,
+//   SELECT candidate columns, parent level + 1, [parent order || rank digits,]
 //          parent ancestors || key || '/', values from the parent's
 //     FROM CONNECT_BY$TREE CONNECT_BY$PARENT, (candidates) CONNECT_BY$ROW WHERE connect by
 // The candidates view selects every column the block reads from its sources (CONNECT_BY$C1,
@@ -118,7 +118,7 @@ ExprPtr ClosesLoop(const std::string& tree, SourcePos pos) {
                            Lit(ExprKind::Number, "0", pos));
 }
 
-std::unique_ptr<ast::Query> BuildTree(TreeParts parts, bool walkOrder, SourcePos pos) {
+std::unique_ptr<ast::Query> BuildTree(TreeParts parts, TreeOrder order, SourcePos pos) {
     const bool keyed = !parts.priorKeys.empty();
     const std::size_t columns = parts.columns.size();
     const auto candidates = Candidates(parts, pos);
@@ -147,9 +147,12 @@ std::unique_ptr<ast::Query> BuildTree(TreeParts parts, bool walkOrder, SourcePos
             Case(ClosesLoop(kParent, pos), Call("ora_connect_by_loop", {}, pos), std::move(level));
     }
     Add(child, std::move(level), kLevel);
-    Add(root, RankDigits(kRow, pos), kOrder);
-    Add(child, Concat(List(Col(kParent, kOrder, pos), RankDigits(kRow, pos))), kOrder);
-    names.insert(names.end(), {kLevel, kOrder});
+    names.push_back(kLevel);
+    if (order == TreeOrder::Walk) {
+        Add(root, RankDigits(kRow, pos), kOrder);
+        Add(child, Concat(List(Col(kParent, kOrder, pos), RankDigits(kRow, pos))), kOrder);
+        names.push_back(kOrder);
+    }
     if (keyed) {
         Add(root, Slashed(Lit(ExprKind::String, "/", pos), pos), kAncestors);
         Add(child, Slashed(Col(kParent, kAncestors, pos), pos), kAncestors);
@@ -186,9 +189,9 @@ std::unique_ptr<ast::Query> BuildTree(TreeParts parts, bool walkOrder, SourcePos
     tree->operators.push_back(ast::SetOperator::UnionAll);
     tree->recursiveName = kTree;
     tree->recursiveColumns = std::move(names);
-    if (walkOrder) {
+    if (order != TreeOrder::None) {
         auto key = ast::MakeExpr(ExprKind::Column, pos);
-        key->names = {kOrder};
+        key->names = {order == TreeOrder::Walk ? kOrder : kLevel};
         tree->orderBy.push_back(ast::OrderItem{std::move(key)});
     }
     return tree;

@@ -62,7 +62,12 @@ struct TreeParts {
     bool noCycle = false;
 };
 
-// The recursive query of the hierarchy, rows ordered by CONNECT_BY$ORDER when `walkOrder`.
-std::unique_ptr<ast::Query> BuildTree(TreeParts parts, bool walkOrder, SourcePos pos);
+// The order the tree hands its rows on in: none asked for; the walk's (a column CONNECT_BY$ORDER
+// of the ranks down from the root, ten digits a level); or by LEVEL where the walk is one chain
+// (a single candidate row), which keeps a long chain from growing a long key.
+enum class TreeOrder { None, Walk, Chain };
+
+// The recursive query of the hierarchy.
+std::unique_ptr<ast::Query> BuildTree(TreeParts parts, TreeOrder order, SourcePos pos);
 
 }  // namespace oracle::passes::hierarchy
