@@ -108,8 +108,8 @@ class Hierarchy {
         // (HoistInlineViewOrdering) unless it orders, groups or picks distinct rows itself.
         const bool walk = single && (q_.orderSiblings || q_.orderBy.empty()) && !s_.distinct &&
                           s_.groupBy.empty() && !HasAggregate(s_);
-        if (walk) {
-            q_.orderBy.clear();
+        if (walk || q_.orderSiblings) {
+            q_.orderBy.clear();  // ORDER SIBLINGS BY lives on in the candidates' ranks
         }
         const TreeOrder order = !walk ? TreeOrder::None : dual ? TreeOrder::Chain : TreeOrder::Walk;
         ast::TableRef source;

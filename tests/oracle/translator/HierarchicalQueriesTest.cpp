@@ -73,6 +73,9 @@ TEST_F(HierarchicalQueries, DepthFirstWalk) {
         {"SELECT LEVEL, COUNT(*) FROM employees START WITH manager_id IS NULL"
          " CONNECT BY PRIOR employee_id = manager_id GROUP BY LEVEL ORDER BY 1",
          "1,1; 2,2; 3,4; 4,4"},
+        {"SELECT COUNT(*) FROM employees START WITH manager_id IS NULL"
+         " CONNECT BY PRIOR employee_id = manager_id ORDER SIBLINGS BY last_name",
+         "11"},
         // A condition on LEVEL in CONNECT BY prunes the walk.
         {"SELECT last_name FROM employees START WITH employee_id = 100"
          " CONNECT BY PRIOR employee_id = manager_id AND LEVEL <= 2 ORDER SIBLINGS BY last_name",
