@@ -39,6 +39,8 @@ enum class ExprKind {
     Exists,     // query
     Case,       // args: [operand,] when, then, ... [, else]; caseOperand, caseElse
     Subquery,   // query: scalar subquery
+    Hierarchy,  // text: LEVEL, CONNECT_BY_ISLEAF or CONNECT_BY_ISCYCLE, pseudo-columns of a
+                // CONNECT BY query (PRIOR and CONNECT_BY_ROOT are Unary operators)
 };
 
 struct Expr;

@@ -71,7 +71,8 @@ void ForEachExprRoot(Select& select, const std::function<void(ExprPtr&)>& fn) {
             fn(c);
         }
     }
-    for (ExprPtr* slot : {&select.where, &select.having, &select.limit}) {
+    for (ExprPtr* slot :
+         {&select.where, &select.having, &select.limit, &select.startWith, &select.connectBy}) {
         if (*slot) {
             fn(*slot);
         }

@@ -14,7 +14,7 @@ void ForEachQuery(Program& program, const std::function<void(Query&)>& fn);
 void ForEachQuery(Query& query, const std::function<void(Query&)>& fn);
 
 // Calls `fn` on every expression root of a SELECT block: items, join conditions, WHERE,
-// GROUP BY, HAVING, limit. Subqueries are not entered.
+// GROUP BY, HAVING, limit, START WITH, CONNECT BY. Subqueries are not entered.
 void ForEachExprRoot(Select& select, const std::function<void(ExprPtr&)>& fn);
 
 // Calls `fn` on the expression roots of a statement outside its queries: VALUES, SET, the

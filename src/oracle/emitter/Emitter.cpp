@@ -101,7 +101,24 @@ const char* SetOperatorText(ast::SetOperator op) {
     return "UNION ALL";
 }
 
+std::string WriteBody(const ast::Query& q, const std::string& indent);
+
+// A query that reads its own rows is a recursive common table expression of its own, so that
+// it can stand wherever a query can.
 std::string WriteQuery(const ast::Query& q, const std::string& indent) {
+    if (q.recursiveName.empty()) {
+        return WriteBody(q, indent);
+    }
+    std::string columns;
+    for (const auto& c : q.recursiveColumns) {
+        columns += (columns.empty() ? "" : ", ") + Identifier(c);
+    }
+    const std::string name = TableName("", q.recursiveName);
+    return "WITH RECURSIVE " + name + " (" + columns + ") AS (\n" + indent + "  " +
+           WriteBody(q, indent + "  ") + "\n" + indent + ")\n" + indent + "SELECT * FROM " + name;
+}
+
+std::string WriteBody(const ast::Query& q, const std::string& indent) {
     std::string out;
     const bool compound = q.branches.size() > 1;
     for (std::size_t k = 0; k < q.branches.size(); ++k) {

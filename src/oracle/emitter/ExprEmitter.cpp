@@ -267,6 +267,7 @@ ExprWriter::Text ExprWriter::EmitValue(const Expr& e) {
             throw DialectError("unsupported: ROWNUM in this position", e.pos);
         case ExprKind::Name:
         case ExprKind::Call:
+        case ExprKind::Hierarchy:
             break;
     }
     throw DialectError("internal: unresolved name reached the emitter", e.pos);

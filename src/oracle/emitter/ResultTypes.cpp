@@ -122,7 +122,7 @@ class Typer {
         if (f == "ora_trunc" || f == "ora_round") {
             return e.args.empty() ? "" : TypeOf(*e.args[0]) == kDate ? kDate : kNumber;
         }
-        if (f == "ora_more_than_one_row") {
+        if (f == "ora_more_than_one_row" || f == "ora_connect_by_loop") {
             return "";  // raises an error, so gives no value of its own
         }
         if (f == "ora_greatest" || f == "ora_least" || f == "ora_nullif") {

@@ -146,8 +146,16 @@ ExprPtr ParserCore::ParseMultiplicative() {
     return left;
 }
 
+// Signs, and the operators of hierarchical queries: PRIOR (the parent row's value) and
+// CONNECT_BY_ROOT (the root row's), which bind as tightly.
 ExprPtr ParserCore::ParseUnary() {
-    if (!(Peek().IsOperator("-") || Peek().IsOperator("+"))) {
+    const Token& after = Peek(1);
+    const bool operandFollows =
+        after.IsOperator("(") || after.kind == TokenKind::QuotedIdentifier ||
+        (after.kind == TokenKind::Identifier && !IsReservedWord(after.value));
+    const bool hierarchical =
+        Peek().IsKeyword("PRIOR") || (Peek().IsKeyword("CONNECT_BY_ROOT") && operandFollows);
+    if (!(Peek().IsOperator("-") || Peek().IsOperator("+") || hierarchical)) {
         return ParsePrimary();
     }
     Nesting guard(*this);
@@ -222,7 +230,6 @@ ExprPtr ParserCore::ParsePrimary() {
             Unsupported(std::string(typed) + " literal", t.pos);
         }
     }
-    RefuseIfKeyword("PRIOR", "PRIOR");
     if (IsReservedWord(t.value)) {
         Fail("an expression");
     }

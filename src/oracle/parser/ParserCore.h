@@ -87,6 +87,9 @@ class ParserCore {
     void ParseTableName(ast::TableRef& t);
     std::string ParseAlias();
     std::vector<ast::OrderItem> ParseOrderBy();
+    std::vector<ast::OrderItem> ParseOrderItems();
+    void ParseWith(ast::Query& q);
+    void ParseHierarchy(ast::Select& s);
 
     // Statements (StatementParser.cpp).
     ast::Statement ParseStatement(bool inBlock);

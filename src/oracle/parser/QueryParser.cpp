@@ -23,7 +23,8 @@ int HeightOf(const ast::Query& q) {
                 h = std::max(h, c->height);
             }
         }
-        for (const ast::Expr* e : {b.where.get(), b.having.get()}) {
+        for (const ast::Expr* e :
+             {b.where.get(), b.having.get(), b.startWith.get(), b.connectBy.get()}) {
             h = std::max(h, e ? e->height : 0);
         }
         for (const auto& g : b.groupBy) {
@@ -33,6 +34,9 @@ int HeightOf(const ast::Query& q) {
     for (const auto& o : q.orderBy) {
         h = std::max(h, o.expr->height);
     }
+    for (const auto& named : q.with) {
+        h = std::max(h, named.query->height);
+    }
     return h + 1;
 }
 
@@ -40,9 +44,11 @@ int HeightOf(const ast::Query& q) {
 
 std::unique_ptr<ast::Query> ParserCore::ParseQuery() {
     Nesting guard(*this);
-    RefuseIfKeyword("WITH", "WITH");
     auto q = std::make_unique<ast::Query>();
     q->pos = Peek().pos;
+    if (AcceptKeyword("WITH")) {
+        ParseWith(*q);
+    }
     for (;;) {
         if (Peek().IsOperator("(")) {
             const SourcePos open = Next().pos;
@@ -66,7 +72,13 @@ std::unique_ptr<ast::Query> ParserCore::ParseQuery() {
             break;
         }
     }
-    if (Peek().IsKeyword("ORDER")) {
+    if (Peek().IsKeyword("ORDER") && Peek(1).IsKeyword("SIBLINGS")) {
+        Next();
+        Next();
+        ExpectKeyword("BY");
+        q->orderSiblings = true;
+        q->orderBy = ParseOrderItems();
+    } else if (Peek().IsKeyword("ORDER")) {
         q->orderBy = ParseOrderBy();
     }
     RefuseIfKeyword("FOR", "FOR UPDATE");
@@ -94,8 +106,7 @@ ast::Select ParserCore::ParseSelect() {
     if (AcceptKeyword("WHERE")) {
         s.where = ParseExpr();
     }
-    RefuseIfKeyword("CONNECT", "CONNECT BY");
-    RefuseIfKeyword("START", "START WITH");
+    ParseHierarchy(s);
     if (AcceptKeyword("GROUP")) {
         ExpectKeyword("BY");
         do {
@@ -107,6 +118,48 @@ ast::Select ParserCore::ParseSelect() {
     }
     RefuseIfKeyword("MODEL", "MODEL");
     return s;
+}
+
+// WITH name [(column, ...)] AS (query), ...: the named queries a query reads as sources.
+void ParserCore::ParseWith(ast::Query& q) {
+    do {
+        ast::NamedQuery named;
+        named.pos = Peek().pos;
+        named.name = Identifier("a query name");
+        if (AcceptOperator("(")) {
+            do {
+                named.columns.push_back(Identifier("a column name"));
+            } while (AcceptOperator(","));
+            ExpectOperator(")");
+        }
+        ExpectKeyword("AS");
+        ExpectOperator("(");
+        named.query = ParseQuery();
+        ExpectOperator(")");
+        RefuseIfKeyword("SEARCH", "SEARCH clause of recursive WITH");
+        RefuseIfKeyword("CYCLE", "CYCLE clause of recursive WITH");
+        q.with.push_back(std::move(named));
+    } while (AcceptOperator(","));
+}
+
+// START WITH condition and CONNECT BY [NOCYCLE] condition, in either order; START WITH alone
+// is no hierarchy.
+void ParserCore::ParseHierarchy(ast::Select& s) {
+    for (int clause = 0; clause < 2; ++clause) {
+        if (!s.startWith && Peek().IsKeyword("START")) {
+            Next();
+            ExpectKeyword("WITH");
+            s.startWith = ParseExpr();
+        } else if (!s.connectBy && Peek().IsKeyword("CONNECT")) {
+            Next();
+            ExpectKeyword("BY");
+            s.noCycle = AcceptKeyword("NOCYCLE");
+            s.connectBy = ParseExpr();
+        }
+    }
+    if (s.startWith && !s.connectBy) {
+        Fail("CONNECT BY");
+    }
 }
 
 void ParserCore::ParseSelectItems(ast::Select& s) {
@@ -221,8 +274,11 @@ std::string ParserCore::ParseAlias() {
 
 std::vector<ast::OrderItem> ParserCore::ParseOrderBy() {
     ExpectKeyword("ORDER");
-    RefuseIfKeyword("SIBLINGS", "ORDER SIBLINGS BY");
     ExpectKeyword("BY");
+    return ParseOrderItems();
+}
+
+std::vector<ast::OrderItem> ParserCore::ParseOrderItems() {
     std::vector<ast::OrderItem> items;
     do {
         ast::OrderItem o;

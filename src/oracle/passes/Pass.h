@@ -25,9 +25,13 @@ const std::vector<Pass>& Pipeline();
 // a prefix to see one pass at work.
 void RunPipeline(ast::Program& program, std::string_view last = {});
 
+// A source that names a query of a WITH clause becomes an inline view of that query.
+void NamedQueriesToInlineViews(ast::Program& program);
 // Turns dotted names and calls into columns, pseudo-columns, built-in and routine calls;
 // refuses unknown functions.
 void ResolveNames(ast::Program& program);
+// START WITH ... CONNECT BY hierarchies become recursive queries walked depth first.
+void ConnectByToRecursiveQueries(ast::Program& program);
 // A scalar subquery of one value from DUAL alone is that value.
 void DualScalarsToValues(ast::Program& program);
 // Oracle's empty string is NULL.

@@ -45,7 +45,11 @@ struct Arity {
     std::string_view name;
     std::size_t count;
 };
-constexpr std::array kFixedArity = {Arity{"CONCAT", 2}};
+constexpr std::array kFixedArity = {Arity{"CONCAT", 2}, Arity{"SYS_CONNECT_BY_PATH", 2}};
+
+// Pseudo-columns of hierarchical queries; the hierarchy pass gives them their values.
+constexpr std::array<std::string_view, 3> kHierarchyNames = {"LEVEL", "CONNECT_BY_ISLEAF",
+                                                             "CONNECT_BY_ISCYCLE"};
 
 // Aggregates whose SQLite counterparts agree with Oracle (NULLs ignored, NULL on no rows but
 // COUNT's 0).
@@ -66,8 +70,7 @@ constexpr std::array<std::string_view, 6> kOrderedAnalytic = {"ROW_NUMBER", "RAN
                                                               "NTILE",      "LAG",  "LEAD"};
 
 // Oracle pseudo-columns and functions without parentheses that have no counterpart here.
-constexpr std::array<std::string_view, 11> kRefusedNames = {
-    "LEVEL",
+constexpr std::array<std::string_view, 10> kRefusedNames = {
     "USER",
     "UID",
     "SYSTIMESTAMP",
@@ -225,6 +228,10 @@ class Resolver {
             } else if (n[0] == "ROWID") {
                 const bool oneTable = scope.sources && scope.sources->size() == 1;
                 RowId(e, oneTable ? &scope.sources->front() : nullptr);
+            } else if (Contains(kHierarchyNames, n[0])) {
+                e.kind = ExprKind::Hierarchy;
+                e.text = n[0];
+                n.clear();
             } else if (Contains(kRefusedNames, n[0])) {
                 throw DialectError("unsupported: " + n[0], e.pos);
             } else {
@@ -284,6 +291,8 @@ class Resolver {
         }
         if (Contains(kAnalyticFunctions, name)) {
             Analytic(e, name);
+        } else if (name == "SYS_CONNECT_BY_PATH") {
+            e.text = name;  // the hierarchy pass builds the path
         } else if (Contains(kOracleFunctions, name)) {
             e.text = "ora_" + text::AsciiLower(name);
         } else if (Contains(kAggregates, name)) {

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "oracle/Translator.h"
+#include "oracle/base/DialectError.h"
 #include "oracle/runtime/calendar/LocalClock.h"
 #include "oracle/runtime/functions/Functions.h"
 
@@ -145,6 +147,17 @@ PinnedClock::PinnedClock(DateTimeParts now) {
 
 PinnedClock::~PinnedClock() {
     SetLocalClock(nullptr);
+}
+
+std::string TranslatedRows(const OracleConnection& connection, const std::string& oracleSql,
+                           const std::vector<Bind>& binds) {
+    std::string statement;
+    try {
+        statement = Translate(oracleSql).statements.back();
+    } catch (const DialectError& e) {
+        return std::string("refused: ") + e.what();
+    }
+    return connection.AllRows(statement, binds);
 }
 
 }  // namespace oracle::testing

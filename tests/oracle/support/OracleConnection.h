@@ -45,6 +45,11 @@ struct SqlCase {
 // Evaluates each case on `connection` and reports every mismatch with its statement.
 void ExpectResults(const OracleConnection& connection, const std::vector<SqlCase>& cases);
 
+// The rows of an Oracle statement as the translator runs it (AllRows), or "refused: <message>"
+// when the translator refuses it.
+std::string TranslatedRows(const OracleConnection& connection, const std::string& oracleSql,
+                           const std::vector<Bind>& binds = {});
+
 // Pins the clock that SYSDATE and TO_DATE's defaults read, for the life of the object.
 class PinnedClock {
   public:

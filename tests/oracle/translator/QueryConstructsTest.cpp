@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "oracle/Translator.h"
-#include "oracle/base/DialectError.h"
 #include "support/OracleConnection.h"
 
 namespace oracle::testing {
@@ -22,17 +21,9 @@ class QueryConstructs : public ::testing::Test {
   protected:
     void SetUp() override { connection_.Exec(kFixture); }
 
-    // Each statement's rows as OracleConnection::AllRows gives them, or "refused: ..." when the
-    // translator refuses it.
     void Expect(const std::vector<SqlCase>& cases) {
         for (const auto& c : cases) {
-            std::string result;
-            try {
-                result = connection_.AllRows(Translate(c.sql).statements.back());
-            } catch (const DialectError& e) {
-                result = std::string("refused: ") + e.what();
-            }
-            EXPECT_EQ(result, c.expected) << c.sql;
+            EXPECT_EQ(TranslatedRows(connection_, c.sql), c.expected) << c.sql;
         }
     }
 
