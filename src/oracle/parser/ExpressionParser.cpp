@@ -225,7 +225,10 @@ ExprPtr ParserCore::ParsePrimary() {
         CheckHeight(*e);
         return e;
     }
-    for (std::string_view typed : {"DATE", "TIMESTAMP", "INTERVAL"}) {
+    if (t.IsKeyword("DATE") && Peek(1).kind == TokenKind::String) {
+        return ParseDateLiteral();
+    }
+    for (std::string_view typed : {"TIMESTAMP", "INTERVAL"}) {
         if (t.IsKeyword(typed) && Peek(1).kind == TokenKind::String) {
             Unsupported(std::string(typed) + " literal", t.pos);
         }
@@ -240,6 +243,18 @@ ExprPtr ParserCore::ParsePrimary() {
         return ParseCast();
     }
     return ParseNameOrCall();
+}
+
+// DATE 'YYYY-MM-DD', the ANSI date literal, is the date TO_DATE reads from the text with that
+// model (a date without time; a text that is no such date raises TO_DATE's errors).
+ExprPtr ParserCore::ParseDateLiteral() {
+    auto e = MakeExpr(ExprKind::Call, Next().pos);
+    e->names.push_back("TO_DATE");
+    const Token& text = Next();
+    e->args.push_back(MakeExpr(ExprKind::String, text.pos, text.value));
+    e->args.push_back(MakeExpr(ExprKind::String, text.pos, "YYYY-MM-DD"));
+    ast::UpdateHeight(*e);
+    return e;
 }
 
 // TRIM([LEADING | TRAILING | BOTH] [c] FROM s) becomes the call TRIM(s, c, side) with side 'L',

@@ -66,6 +66,7 @@ class ParserCore {
     ast::ExprPtr ParsePrimary();
     ast::ExprPtr ParseParenthesized();
     ast::ExprPtr ParseCase();
+    ast::ExprPtr ParseDateLiteral();
     ast::ExprPtr ParseTrim();
     ast::ExprPtr ParseCast();
     ast::ExprPtr ParseNameOrCall();

@@ -47,6 +47,12 @@ TEST(EverydayFunctions, DateArithmetic) {
             {"SELECT ADD_MONTHS(TO_DATE('15/12/9999','DD/MM/YYYY'), 1) FROM DUAL",
              "error: ORA-01841: (full) year must be between -4713 and +9999, and not be 0"},
             {"SELECT ADD_MONTHS(NULL, 1) FROM DUAL", "NULL"},
+            // "Datetime Literals": DATE 'YYYY-MM-DD' is a date without time.
+            {"SELECT TO_CHAR(ADD_MONTHS(DATE '2024-01-31', 1), 'YYYY-MM-DD HH24:MI:SS') FROM DUAL",
+             "[2024-02-29 00:00:00]"},
+            {"SELECT DATE '2024-03-01' - DATE '2024-02-01' FROM DUAL", "real 29"},
+            {"SELECT TO_CHAR(DATE '2024-02-30', 'YYYY-MM-DD') FROM DUAL",
+             "error: ORA-01839: date not valid for month specified"},
             // A text date is read with the session's date format (DD-MON-RR).
             {"SELECT TO_CHAR(ADD_MONTHS('31-JAN-24', 1), 'YYYY-MM-DD') FROM DUAL", "[2024-02-29]"},
             {"SELECT TO_CHAR(LAST_DAY(TO_DATE('10/02/2024 08:30','DD/MM/YYYY HH24:MI')), "
