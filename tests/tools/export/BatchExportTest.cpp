@@ -29,17 +29,8 @@ std::set<std::string> NamesIn(const fs::path& folder) {
     return names;
 }
 
-class BatchExport : public ::testing::Test {
+class BatchExport : public export_test::DemoFolderSuite {
   protected:
-    static void SetUpTestSuite() {
-        dir_ = export_test::MakeDemoFolder("VELQA_DEMO");  // may see companies 1 and 3
-    }
-    static void TearDownTestSuite() { fs::remove_all(dir_); }
-    void SetUp() override {
-        folder_ = dir_ / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::create_directories(folder_);
-    }
-
     // velqa-export on the suite's database for company `company` in `layout`, then `args`.
     static export_test::ToolRun Run(const std::string& company, const std::string& layout,
                                     Args args) {
@@ -66,12 +57,7 @@ class BatchExport : public ::testing::Test {
         return Bytes(out);
     }
     std::string In(const std::string& name) const { return (folder_ / name).string(); }
-
-    static fs::path dir_;
-    fs::path folder_;
 };
-
-fs::path BatchExport::dir_;
 
 bool Has(const std::string& messages, const std::string& line) {
     return messages.find(line) != std::string::npos;

@@ -1,6 +1,6 @@
 // What the velqa-export tests share: a temporary folder of the suite's own holding a demo
 // database, the user the export connects as, the hand-checked expected files, a file's bytes,
-// and the command line of a manifest's export.
+// a suite fixture with a folder per test, and the command line of a manifest's export.
 #pragma once
 
 #include <stdlib.h>
@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "erp/demo/DemoDatabase.h"
 
@@ -39,6 +41,21 @@ inline std::filesystem::path MakeDemoFolder(const char* user, std::int64_t boxes
                                  {.boxes = boxes, .seed = seed, .rolePassword = "senha-do-teste"});
     return folder;
 }
+
+// A suite over one demo database seen by VELQA_DEMO (who may see companies 1 and 3), each test
+// with a folder of its own beside it.
+class DemoFolderSuite : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { dir_ = MakeDemoFolder("VELQA_DEMO"); }
+    static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
+    void SetUp() override {
+        folder_ = dir_ / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::create_directories(folder_);
+    }
+
+    static inline std::filesystem::path dir_;
+    std::filesystem::path folder_;
+};
 
 // The command line exporting manifest 3 of company 1 from the folder's demo database.
 inline std::vector<std::string> Manifest3Arguments(const std::filesystem::path& folder,

@@ -24,17 +24,8 @@ int FilesIn(const fs::path& folder) {
         std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
 }
 
-class ExportProcess : public ::testing::Test {
+class ExportProcess : public export_test::DemoFolderSuite {
   protected:
-    static void SetUpTestSuite() {
-        dir_ = export_test::MakeDemoFolder("VELQA_DEMO");  // may see companies 1 and 3
-    }
-    static void TearDownTestSuite() { fs::remove_all(dir_); }
-    void SetUp() override {
-        folder_ = dir_ / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::create_directories(folder_);
-    }
-
     // Starts velqa-export on manifest 1 writing `output`; its stderr goes to `stderrFd` (-1: a
     // pipe whose read end is returned in `readEnd`).
     static pid_t Start(const fs::path& output, int& readEnd, bool closeReader = false) {
@@ -89,12 +80,7 @@ class ExportProcess : public ::testing::Test {
         }
         return false;
     }
-
-    static fs::path dir_;
-    fs::path folder_;
 };
-
-fs::path ExportProcess::dir_;
 
 TEST_F(ExportProcess, AnInterruptedExportLeavesNothing) {
     for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
