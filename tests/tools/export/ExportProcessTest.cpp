@@ -149,8 +149,13 @@ TEST_F(ExportProcess, OfConcurrentRunsToOneNewNameExactlyOneWrites) {
             written += WEXITSTATUS(status) == 0 ? 1 : 0;
             refused += WEXITSTATUS(status) == 5 ? 1 : 0;
             if (WEXITSTATUS(status) == 5) {
-                // The refusal starts on a line of its own, after any progress counter.
-                const auto at = messages.find("velqa-export: Não foi possível");
+                // A run that loses the race at creation is refused then; one that starts after
+                // the winner has written finds the file there. Either refusal starts on a line
+                // of its own, after any progress counter.
+                auto at = messages.find("velqa-export: Não foi possível");
+                if (at == std::string::npos) {
+                    at = messages.find("velqa-export: O arquivo " + target.string() + " já existe");
+                }
                 ASSERT_NE(at, std::string::npos) << messages;
                 EXPECT_TRUE(at == 0 || messages[at - 1] == '\n') << messages;
             }
