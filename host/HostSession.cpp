@@ -12,9 +12,9 @@
 
 #include "database/core/Database.h"
 #include "database/core/Query.h"
-#include "database/engines/sqlite/SqliteMessages.h"
 #include "erp/EmbeddedEngine.h"
 #include "erp/OdbcEngineSetup.h"
+#include "wording/SqliteMessages.h"
 
 HostSession::HostSession(const std::string& file, const std::string& user, int company) {
     if (sqlite3_open_v2(file.c_str(), &sqlite_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
@@ -22,7 +22,7 @@ HostSession::HostSession(const std::string& file, const std::string& user, int c
         const std::string message = sqlite_ ? sqlite3_errmsg(sqlite_) : sqlite3_errstr(code);
         sqlite3_close(sqlite_);
         throw std::runtime_error("Não foi possível abrir o banco de dados " + file + ": " +
-                                 db::SqliteErrorText(message, code));
+                                 wording::SqliteErrorText(message, code));
     }
     sqlite3_busy_timeout(sqlite_, 5000);
     database_ = std::make_unique<db::Database>("Data_Base", erp::MakeEmbeddedEngine());

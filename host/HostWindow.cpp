@@ -11,6 +11,7 @@
 #include "ModuleLoader.h"
 #include "framework/core/Guard.h"
 #include "reports/RelatorioCaixasRomaneio.h"
+#include "wording/DatabaseMessages.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ HostWindow::HostWindow(ModuleLoader& module, HostSession& session, const QString
         try {
             module_.Export(isModal);
         } catch (const std::exception& e) {
-            statusBar()->showMessage(QString::fromStdString(e.what()));
+            statusBar()->showMessage(QString::fromStdString(wording::UserMessage(e)));
         }
     };
     connect(modal, &QAction::triggered, this, [call] { call(true); });

@@ -16,6 +16,7 @@
 #include "ModuleLoader.h"
 #include "database/core/Secrets.h"
 #include "erp/demo/DemoDatabase.h"
+#include "wording/DatabaseMessages.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             QMessageBox::critical(nullptr, QStringLiteral("velqa-host"),
                                   QStringLiteral("Falha ao sincronizar o módulo (DBSync): ") +
-                                      QString::fromStdString(e.what()));
+                                      QString::fromStdString(wording::UserMessage(e)));
             return 3;
         }
         HostWindow window(module, *session, QString::fromStdString(server));
@@ -109,9 +110,10 @@ int main(int argc, char** argv) {
         module.LibExit();
         return status;
     } catch (const std::exception& e) {
-        std::cerr << "velqa-host: " << e.what() << "\n";
+        const std::string message = wording::UserMessage(e);
+        std::cerr << "velqa-host: " << message << "\n";
         QMessageBox::critical(nullptr, QStringLiteral("velqa-host"),
-                              QString::fromStdString(e.what()));
+                              QString::fromStdString(message));
         return 2;
     }
 }

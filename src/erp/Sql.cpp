@@ -3,12 +3,12 @@
 
 #include <stdexcept>
 
-#include "database/engines/sqlite/SqliteMessages.h"
+#include "wording/SqliteMessages.h"
 
 namespace erp {
 
 void ThrowSqliteError(sqlite3* db, std::string_view what) {
-    throw std::runtime_error(db::SqliteStepFailure(sqlite3_errmsg(db), what));
+    throw std::runtime_error(wording::SqliteStepFailure(sqlite3_errmsg(db), what));
 }
 
 oracle::SqliteStatement Prepare(sqlite3* db, std::string_view sql) {
@@ -34,7 +34,7 @@ void StepDone(sqlite3* db, sqlite3_stmt* statement) {
     if (sqlite3_step(statement) != SQLITE_DONE) {
         const std::string message = sqlite3_errmsg(db);
         sqlite3_reset(statement);
-        throw std::runtime_error(db::SqliteStepFailure(message, "running a statement"));
+        throw std::runtime_error(wording::SqliteStepFailure(message, "running a statement"));
     }
     sqlite3_reset(statement);
 }

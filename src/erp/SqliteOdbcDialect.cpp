@@ -1,7 +1,6 @@
 // Translation, value rules and error wording of a SQLite data source.
 #include "erp/SqliteOdbcDialect.h"
 
-#include "database/engines/sqlite/SqliteMessages.h"
 #include "erp/EmbeddedEngine.h"
 #include "oracle/Translator.h"
 #include "oracle/base/DialectError.h"
@@ -40,7 +39,7 @@ db::DatabaseError SqliteDriverError(const db::OdbcRecord& record) {
         message.compare(message.size() - suffix.size(), suffix.size(), suffix) == 0) {
         message.erase(message.size() - suffix.size());
     }
-    return db::DatabaseError(db::SqliteErrorText(message, record.native), record.native);
+    return db::DatabaseError(db::Failure::Sqlite, message, {}, record.native);
 }
 
 }  // namespace erp

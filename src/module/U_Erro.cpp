@@ -21,6 +21,7 @@
 #include "framework/forms/WindowPlacement.h"
 #include "module/ModuleApplication.h"
 #include "module/U_ProcessarContabilizacaoInconsistencia.h"
+#include "wording/DatabaseMessages.h"
 
 TF_Erro* F_Erro = nullptr;
 
@@ -139,7 +140,7 @@ void TF_Erro::Copiarinformaestcnicas1Click() {
 }
 
 TF_Erro::ErrorText TF_Erro::TextOf(const std::exception& error) {
-    ErrorText text{db::WithoutSecrets(error.what()), ""};
+    ErrorText text{db::WithoutSecrets(wording::UserMessage(error)), ""};
     text.technical = text.message;
     if (const auto* database = dynamic_cast<const db::DatabaseError*>(&error);
         database != nullptr && !database->state().empty()) {

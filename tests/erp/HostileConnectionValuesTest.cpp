@@ -16,6 +16,7 @@
 #include "TempDirectory.h"
 #include "database/core/DatabaseError.h"
 #include "erp/OdbcEngineSetup.h"
+#include "wording/DatabaseMessages.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ class HostileConnectionValues : public ::testing::Test {
     bool Loaded() const { return std::filesystem::exists(marker_); }
 
     // Connects as the engine does: SERVER NAME, USER NAME and PASSWORD of the parameter list
-    // reach the connection string. The error's text, if any.
+    // reach the connection string. The error as users read it, if any.
     static std::string ConnectThrough(
         std::function<std::string(const db::ParameterList&)> connection, const std::string& file,
         const std::string& user, const std::string& password) {
@@ -40,7 +41,7 @@ class HostileConnectionValues : public ::testing::Test {
         try {
             db::OdbcEngine(options).Connect(params);
         } catch (const db::DatabaseError& e) {
-            return e.what();
+            return wording::UserMessage(e);
         }
         return "";
     }

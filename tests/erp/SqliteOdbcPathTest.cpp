@@ -16,6 +16,7 @@
 #include "erp/EmbeddedEngine.h"
 #include "erp/OdbcEngineSetup.h"
 #include "erp/SqliteOdbcDialect.h"
+#include "wording/DatabaseMessages.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(SqliteOdbcPath, DiagnosticsReadAsTheEmbeddedEnginesErrors) {
         try {
             q.Open();
         } catch (const db::DatabaseError& e) {
-            return std::tuple(std::string(e.what()), e.code(), e.state());
+            return std::tuple(wording::UserMessage(e), e.code(), e.state());
         }
         return std::tuple(std::string("opened"), 0, std::string());
     };
@@ -103,7 +104,7 @@ TEST(SqliteOdbcPath, DiagnosticsReadAsTheEmbeddedEnginesErrors) {
     };
     for (const auto& r : records) {
         const db::DatabaseError error = erp::SqliteDriverError(r.record);
-        EXPECT_STREQ(error.what(), r.message);
+        EXPECT_EQ(wording::UserMessage(error), r.message);
         EXPECT_EQ(error.code(), r.record.native);
         EXPECT_EQ(error.state(), "");
     }

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "ErpConnection.h"
-#include "database/engines/sqlite/SqliteMessages.h"
 #include "erp/ErrorWording.h"
+#include "wording/SqliteMessages.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST_F(ErpErrorWording, WordsEachKindOfOracleAndSqliteError) {
         "O registro está sendo alterado por outro usuário. Aguarde e tente novamente.";
     // SQLite's message as the product's database layer words it.
     const auto product = [](const char* sqlite, int code) {
-        return db::SqliteErrorText(sqlite, code);
+        return wording::SqliteErrorText(sqlite, code);
     };
     struct Case {
         std::string message;

@@ -8,6 +8,7 @@
 #include "ExportStatus.h"
 #include "Targets.h"
 #include "export/check/FindingText.h"
+#include "wording/DatabaseMessages.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ int ExportBatch(const exporter::ExportJob& job, const ExportOptions& o, std::ost
             }
         } catch (const std::exception& e) {
             status = FailureStatus(e);
-            outcome = e.what();
+            outcome = wording::UserMessage(e);
         }
         progress.End();
         err << "velqa-export: " << label << ": status " << status << ": " << outcome << "\n";

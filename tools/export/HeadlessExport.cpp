@@ -16,6 +16,7 @@
 #include "export/check/FindingText.h"
 #include "export/job/ExportJob.h"
 #include "files/SystemErrorText.h"
+#include "wording/DatabaseMessages.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err
         return Export(options, out, err, progress);
     } catch (const std::exception& e) {
         progress.End();
-        err << "velqa-export: " << e.what() << "\n";
+        err << "velqa-export: " << wording::UserMessage(e) << "\n";
         return FailureStatus(e);
     }
 }

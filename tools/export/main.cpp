@@ -4,6 +4,7 @@
 #include "HeadlessExport.h"
 #include "Interruption.h"
 #include "database/library/DeploymentSettings.h"
+#include "wording/DatabaseMessages.h"
 
 int main(int argc, char** argv) {
     InstallInterruptionHandlers();
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
         options =
             ParseExportOptions(std::vector<std::string>(argv + 1, argv + argc), settings.odbc);
     } catch (const std::invalid_argument& e) {
-        std::cerr << "velqa-export: " << e.what() << "\n" << kExportUsage;
+        std::cerr << "velqa-export: " << wording::UserMessage(e) << "\n" << kExportUsage;
         return kExportBadArguments;
     }
     if (options.help) {

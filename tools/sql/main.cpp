@@ -25,6 +25,7 @@
 #include "erp/Session.h"
 #include "oracle/Translator.h"
 #include "oracle/runtime/session/Nls.h"
+#include "wording/DatabaseMessages.h"
 
 namespace {
 
@@ -193,13 +194,13 @@ int main(int argc, char** argv) {
     try {
         options = Parse(argc, argv);
     } catch (const std::invalid_argument& e) {
-        std::cerr << "velqa-sql: " << e.what() << "\n" << kUsage;
+        std::cerr << "velqa-sql: " << wording::UserMessage(e) << "\n" << kUsage;
         return 2;
     }
     try {
         return Run(options);
     } catch (const std::exception& e) {
-        std::cerr << "velqa-sql: " << e.what() << "\n";
+        std::cerr << "velqa-sql: " << wording::UserMessage(e) << "\n";
         return 1;
     }
 }

@@ -14,6 +14,7 @@
 
 #include "database/core/ParseNumber.h"
 #include "erp/demo/DemoDatabase.h"
+#include "wording/DatabaseMessages.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ int main(int argc, char** argv) {
                   << std::filesystem::file_size(arguments->out) / (1024 * 1024) << " MiB) in "
                   << took.count() << " s\n";
     } catch (const std::exception& e) {
-        std::cerr << "velqa-demo-db: " << e.what() << "\n";
+        std::cerr << "velqa-demo-db: " << wording::UserMessage(e) << "\n";
         return 1;
     }
     return 0;

@@ -7,6 +7,7 @@
 
 #include "framework/core/EAbort.h"
 #include "framework/dialogs/DialogService.h"
+#include "wording/DatabaseMessages.h"
 
 namespace framework {
 namespace {
@@ -18,7 +19,7 @@ ExceptionHandler& Installed() {
 
 void ShowPlain(const std::exception& e) noexcept {
     try {
-        Dialogs().Message(MessageType::Error, e.what(), Buttons::Ok);
+        Dialogs().Message(MessageType::Error, wording::UserMessage(e), Buttons::Ok);
     } catch (...) {
         // Nothing is left to show the error with; it must not reach the toolkit.
     }
@@ -55,7 +56,7 @@ void HandleException(const std::exception& e) {
                                      ? QCoreApplication::instance()->property(kHostProperty)
                                      : QVariant();
         if (offered.isValid()) {
-            reinterpret_cast<Offered>(offered.value<quintptr>())(e.what());
+            reinterpret_cast<Offered>(offered.value<quintptr>())(wording::UserMessage(e).c_str());
         } else {
             ShowPlain(e);
         }

@@ -33,6 +33,7 @@ using framework::TF_PesquisaGlobal5Report;
 #include "module/ModuleApplication.h"
 #include "module/QtTranslations.h"
 #include "module/U_Erro.h"
+#include "wording/DatabaseMessages.h"
 
 #define VELQA_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -47,7 +48,8 @@ void Release(T*& reference) {
 }
 
 void ShowStartupError(const std::exception& e) {
-    framework::Dialogs().Message(framework::MessageType::Error, e.what(), framework::Buttons::Ok);
+    framework::Dialogs().Message(framework::MessageType::Error, wording::UserMessage(e),
+                                 framework::Buttons::Ok);
 }
 
 // Why the start-up failed, when it did: the entry points raise it (or the shut-down LibExit

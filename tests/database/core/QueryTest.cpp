@@ -8,6 +8,7 @@
 #include "database/core/FormatSettings.h"
 #include "database/core/Query.h"
 #include "database/engines/sqlite/SqliteEngine.h"
+#include "wording/DatabaseMessages.h"
 
 namespace db {
 namespace {
@@ -233,14 +234,15 @@ TEST_F(QueryTest, PostedEditsStayBesideTheFetchedRows) {
     }
 }
 
-TEST_F(QueryTest, EngineErrorsCarryTheEngineMessageInPortuguese) {
+TEST_F(QueryTest, EngineErrorsCarryTheEngineMessageWordedInPortuguese) {
     Query q;
     q.SQL().SetText("SELECT * FROM caixa_inexistente");
     try {
         q.Open();
         ADD_FAILURE();
     } catch (const DatabaseError& e) {
-        EXPECT_STREQ(e.what(), "tabela inexistente: caixa_inexistente (erro 1 do SQLite)");
+        EXPECT_EQ(wording::UserMessage(e),
+                  "tabela inexistente: caixa_inexistente (erro 1 do SQLite)");
         EXPECT_EQ(e.code(), 1);
     }
     EXPECT_FALSE(q.Active());
@@ -251,7 +253,8 @@ TEST_F(QueryTest, EngineErrorsCarryTheEngineMessageInPortuguese) {
         insert.ExecSQL();
         ADD_FAILURE();
     } catch (const DatabaseError& e) {
-        EXPECT_STREQ(e.what(), "violação de chave única: caixa.id (erro 1555 do SQLite)");
+        EXPECT_EQ(wording::UserMessage(e),
+                  "violação de chave única: caixa.id (erro 1555 do SQLite)");
         EXPECT_EQ(e.code(), 1555);  // SQLITE_CONSTRAINT_PRIMARYKEY
     }
 }

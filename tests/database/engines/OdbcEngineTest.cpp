@@ -23,6 +23,7 @@
 #include "database/engines/odbc/OdbcEngine.h"
 #include "database/engines/odbc/PositionalText.h"
 #include "database/engines/sqlite/SqliteEngine.h"
+#include "wording/DatabaseMessages.h"
 
 namespace db {
 namespace {
@@ -230,7 +231,7 @@ TEST_F(OdbcEngineTest, AConnectionStringReachesTheDriverManagerWholeOrNotAtAll) 
         withNull.Connect(params);
         ADD_FAILURE() << "a connection string with a null connected";
     } catch (const DatabaseError& e) {
-        EXPECT_STREQ(e.what(), "A cadeia de conexão ODBC contém um caractere nulo");
+        EXPECT_EQ(wording::UserMessage(e), "A cadeia de conexão ODBC contém um caractere nulo");
     }
 }
 
@@ -258,9 +259,10 @@ TEST_F(OdbcEngineTest, BadConnectionInputFailsWithoutShowingThePassword) {
             engine.Connect(params);
             ADD_FAILURE() << c.connection << " connected";
         } catch (const DatabaseError& e) {
-            const std::string message = e.what();
+            const std::string message = wording::UserMessage(e);
             EXPECT_NE(message.find(c.expected), std::string::npos) << message;
             EXPECT_EQ(message.find("segredo"), std::string::npos) << message;
+            EXPECT_EQ(std::string(e.what()).find("segredo"), std::string::npos) << e.what();
         }
     }
     EXPECT_FALSE(std::filesystem::exists(file_.path() + ".missing"));
@@ -315,7 +317,8 @@ TEST_F(OdbcEngineTest, EachEngineRefusesTheOtherEnginesHandle) {
             database.AdoptHandle(c.handle);
             ADD_FAILURE() << "adopted " << c.handle;
         } catch (const DatabaseError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+            EXPECT_NE(wording::UserMessage(e).find(c.expected), std::string::npos)
+                << wording::UserMessage(e);
         }
     }
     EXPECT_EQ(host.Count("box"), 2);  // the host's session is untouched
@@ -340,7 +343,8 @@ TEST_F(OdbcEngineTest, WhatIsNoConnectedHandleIsRefused) {
             database_.AdoptHandle(c.handle);
             ADD_FAILURE() << "adopted " << c.handle;
         } catch (const DatabaseError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+            EXPECT_NE(wording::UserMessage(e).find(c.expected), std::string::npos)
+                << wording::UserMessage(e);
         }
         EXPECT_FALSE(database_.Connected());
     }

@@ -1,4 +1,4 @@
-// The SQLite engine's failures as users read them: SQLite's texts worded in Portuguese, and a
+// The SQLite engine's failures as users read them (SQLite's texts worded in Portuguese), and a
 // statement that waits for another session's lock telling when it starts and stops waiting,
 // whether it gets the lock or gives up.
 #include <gtest/gtest.h>
@@ -11,36 +11,10 @@
 #include "database/core/DatabaseError.h"
 #include "database/core/Query.h"
 #include "database/engines/sqlite/SqliteEngine.h"
-#include "database/engines/sqlite/SqliteMessages.h"
+#include "wording/DatabaseMessages.h"
 
 namespace db {
 namespace {
-
-TEST(SqliteMessages, SqlitesOwnTextsInPortugueseOthersAsGiven) {
-    const struct {
-        const char* message;
-        int code;
-        const char* expected;
-    } cases[] = {
-        {"database is locked", 5,
-         "o banco de dados está bloqueado por outra sessão (erro 5 do SQLite)"},
-        {"database is locked", 1,
-         "o banco de dados está bloqueado por outra sessão (erro 1 do SQLite)"},
-        {"disk I/O error", 10, "erro de entrada/saída no disco (erro 10 do SQLite)"},
-        {"no such column: peso", 1, "coluna inexistente: peso (erro 1 do SQLite)"},
-        {"NOT NULL constraint failed: caixa.id", 1299,
-         "campo obrigatório não preenchido: caixa.id (erro 1299 do SQLite)"},
-        {"access to caixa.peso is prohibited", 23,
-         "acesso negado a caixa.peso (erro 23 do SQLite)"},
-        // A function's own message, and a text that only begins like one of SQLite's.
-        {"ORA-20900: CTB_ONLINE - falhou", 1, "ORA-20900: CTB_ONLINE - falhou (erro 1 do SQLite)"},
-        {"database is locked for maintenance", 1,
-         "database is locked for maintenance (erro 1 do SQLite)"},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(SqliteErrorText(c.message, c.code), c.expected);
-    }
-}
 
 // Another session holding the write lock of the test's rollback-journal database.
 class OtherSession {
@@ -100,8 +74,8 @@ TEST_F(SqliteLockWait, AWriterWaitsForTheLockThenFailsInPortuguese) {
         Insert();
         ADD_FAILURE() << "wrote past another session's lock";
     } catch (const DatabaseError& e) {
-        EXPECT_STREQ(e.what(),
-                     "o banco de dados está bloqueado por outra sessão (erro 5 do SQLite)");
+        EXPECT_EQ(wording::UserMessage(e),
+                  "o banco de dados está bloqueado por outra sessão (erro 5 do SQLite)");
     }
     EXPECT_EQ(told_, (std::vector<bool>{true, false}));
 }

@@ -35,9 +35,10 @@ std::string AttributeText(std::string_view key, const std::string& value, bool d
     std::string text = std::string(key) + "=";
     if (!driverReadsBraces) {
         if (value.find_first_of(";{}") != std::string::npos) {
-            throw DatabaseError("O valor de " + std::string(key) +
-                                " da conexão ODBC contém ';', '{' ou '}', que o driver desta "
-                                "fonte de dados não aceita");
+            throw DatabaseError(Failure::UnsafeConnectionValue,
+                                "the value of " + std::string(key) +
+                                    " holds ';', '{' or '}', which this driver does not read",
+                                {std::string(key)});
         }
         return text + value;
     }

@@ -74,7 +74,7 @@ Variant VariantFromNumeric(const SQL_NUMERIC_STRUCT& number) {
     const auto real =
         ParseNumber<double>(sign + digits + "e" + std::to_string(-scale));  // correctly rounded
     if (!real || !std::isfinite(*real)) {
-        throw DatabaseError("Número fora do alcance de um valor de ponto flutuante");
+        throw DatabaseError(Failure::NumberBeyondDouble, "number beyond the range of a double", {});
     }
     return Variant(*real);
 }
@@ -87,7 +87,8 @@ SQL_NUMERIC_STRUCT NumericFromInteger(std::int64_t value) {
 
 SQL_NUMERIC_STRUCT NumericFromDouble(double value) {
     if (!std::isfinite(value)) {
-        throw DatabaseError("Um número não finito não pode ser enviado ao banco de dados");
+        throw DatabaseError(Failure::NonFiniteNumber, "a number that is not finite cannot be sent",
+                            {});
     }
     // Shortest round-trip, scientific: "d.ddde±x".
     char text[64];
@@ -105,8 +106,8 @@ SQL_NUMERIC_STRUCT NumericFromDouble(double value) {
     }
     if (scale > std::numeric_limits<SQLSCHAR>::max() ||
         scale < std::numeric_limits<SQLSCHAR>::min()) {
-        throw DatabaseError("O número " + spelt +
-                            " está fora do alcance de um NUMBER do banco de dados");
+        throw DatabaseError(Failure::NumberBeyondNumber,
+                            "number " + spelt + " beyond the range of a NUMBER", {spelt});
     }
     return Struct(std::signbit(value), digits == "0" ? "0" : digits, scale);
 }

@@ -24,18 +24,16 @@ OdbcDiagnostics ReadOdbcDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle, Te
     }
 }
 
-void ThrowOdbcError(SQLSMALLINT handleType, SQLHANDLE handle, std::string_view context,
-                    TextCalls calls) {
+void ThrowOdbcError(SQLSMALLINT handleType, SQLHANDLE handle, TextCalls calls) {
     OdbcDiagnostics diagnostics;
     if (handle != SQL_NULL_HANDLE) {
         diagnostics = ReadOdbcDiagnostics(handleType, handle, calls);
     }
     if (diagnostics.text.empty()) {
-        diagnostics.text = "sem diagnóstico do driver";
+        throw DatabaseError(Failure::NoDiagnostic, "the driver gave no diagnostic", {},
+                            diagnostics.native, diagnostics.state);
     }
-    throw DatabaseError(
-        context.empty() ? diagnostics.text : std::string(context) + ": " + diagnostics.text,
-        diagnostics.native, diagnostics.state);
+    throw DatabaseError(diagnostics.text, diagnostics.native, diagnostics.state);
 }
 
 }  // namespace db

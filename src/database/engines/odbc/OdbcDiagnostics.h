@@ -6,7 +6,6 @@
 #include <sql.h>
 
 #include <string>
-#include <string_view>
 
 #include "database/engines/odbc/TextCalls.h"
 
@@ -20,10 +19,9 @@ struct OdbcDiagnostics {
 
 OdbcDiagnostics ReadOdbcDiagnostics(SQLSMALLINT handleType, SQLHANDLE handle, TextCalls calls);
 
-// Throws DatabaseError with `context` (may be empty) before the diagnostics of `handle`, and the
-// first record's SQLSTATE and native code.
-[[noreturn]] void ThrowOdbcError(SQLSMALLINT handleType, SQLHANDLE handle, std::string_view context,
-                                 TextCalls calls);
+// Throws DatabaseError with the diagnostics of `handle` and the first record's SQLSTATE and
+// native code (Failure::NoDiagnostic when the driver gave none).
+[[noreturn]] void ThrowOdbcError(SQLSMALLINT handleType, SQLHANDLE handle, TextCalls calls);
 
 // True for SQL_SUCCESS and SQL_SUCCESS_WITH_INFO.
 inline bool OdbcSucceeded(SQLRETURN rc) {

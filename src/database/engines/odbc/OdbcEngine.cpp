@@ -12,8 +12,7 @@ OdbcEngine::OdbcEngine(OdbcOptions options) : options_(std::move(options)) {}
 std::unique_ptr<Connection> OdbcEngine::Connect(const ParameterList& params) {
     std::string text = options_.connectionString ? options_.connectionString(params) : "";
     if (text.empty()) {
-        throw DatabaseError(
-            "Nenhuma fonte de dados ODBC informada (VELQA_ODBC ou ODBC= em velqa.conf)");
+        throw DatabaseError(Failure::NoOdbcSource, "no ODBC data source configured", {});
     }
     const bool braces = DriverReadsBraces(text);
     for (const auto& [key, param] : {std::pair{"UID", "USER NAME"}, {"PWD", "PASSWORD"}}) {

@@ -23,12 +23,15 @@ std::string Info(SQLHDBC dbc, SQLUSMALLINT what) {
     SQLSMALLINT length = 0;
     const SQLRETURN rc = SQLGetInfo(dbc, what, value, sizeof value, &length);
     if (rc == SQL_INVALID_HANDLE) {
-        throw DatabaseError(
-            "Identificador de sessão ODBC inválido: não é uma conexão do driver manager");
+        throw DatabaseError(Failure::NotDriverManagerConnection,
+                            "the handle is no connection of the driver manager", {});
     }
     if (!OdbcSucceeded(rc)) {
-        ThrowOdbcError(SQL_HANDLE_DBC, dbc, "A sessão ODBC recebida não está conectada",
-                       TextCalls::Wide);
+        const OdbcDiagnostics diagnostics =
+            ReadOdbcDiagnostics(SQL_HANDLE_DBC, dbc, TextCalls::Wide);
+        throw DatabaseError(Failure::SessionNotConnected,
+                            "the ODBC session received is not connected: " + diagnostics.text,
+                            {diagnostics.text}, diagnostics.native, diagnostics.state);
     }
     return reinterpret_cast<const char*>(value);
 }
@@ -44,15 +47,18 @@ OdbcSession::OdbcSession(const std::string& connectionString, OdbcOptions option
     : options_(std::move(options)) {
     if (connectionString.find('\0') != std::string::npos) {
         // The driver manager reads the string up to its first null: the rest would be lost.
-        throw DatabaseError("A cadeia de conexão ODBC contém um caractere nulo");
+        throw DatabaseError(Failure::NulInConnectionString,
+                            "the ODBC connection string holds a null character", {});
     }
     if (!OdbcSucceeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_))) {
-        throw DatabaseError("Não foi possível iniciar o driver manager ODBC");
+        throw DatabaseError(Failure::DriverManagerUnavailable,
+                            "cannot allocate the ODBC environment", {});
     }
     SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
     if (!OdbcSucceeded(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_))) {
         SQLFreeHandle(SQL_HANDLE_ENV, env_);
-        throw DatabaseError("Não foi possível iniciar uma conexão ODBC");
+        throw DatabaseError(Failure::ConnectionUnavailable,
+                            "cannot allocate an ODBC connection handle", {});
     }
     // Before the driver is connected, its kind is known from the string only.
     textCalls_ = DriverReadsBraces(connectionString) ? TextCalls::Wide : TextCalls::Utf8;
@@ -61,15 +67,15 @@ OdbcSession::OdbcSession(const std::string& connectionString, OdbcOptions option
         OdbcDiagnostics diagnostics = ReadOdbcDiagnostics(SQL_HANDLE_DBC, dbc_, textCalls_);
         SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
         SQLFreeHandle(SQL_HANDLE_ENV, env_);
-        if (diagnostics.text.empty()) {
-            // Some drivers refuse without a word: the user learns at least what was tried.
-            const std::string tried = DescribeConnection(connectionString);
-            diagnostics.text = "o driver recusou a conexão sem diagnóstico" +
-                               (tried.empty() ? std::string() : " (" + tried + ")");
-        }
+        // Some drivers refuse without a word: the user learns at least what was tried.
+        const std::string tried =
+            diagnostics.text.empty() ? DescribeConnection(connectionString) : "";
         throw DatabaseError(
-            "Não foi possível conectar pela fonte de dados ODBC: " + diagnostics.text,
-            diagnostics.native, diagnostics.state);
+            Failure::ConnectionRefused,
+            "cannot connect to the ODBC data source: " +
+                (diagnostics.text.empty() ? "refused without diagnostic (" + tried + ")"
+                                          : diagnostics.text),
+            {diagnostics.text, tried}, diagnostics.native, diagnostics.state);
     }
     try {
         Identify();
@@ -85,7 +91,7 @@ OdbcSession::OdbcSession(const std::string& connectionString, OdbcOptions option
 OdbcSession::OdbcSession(SQLHDBC dbc, OdbcOptions options)
     : options_(std::move(options)), dbc_(dbc) {
     if (dbc_ == SQL_NULL_HANDLE) {
-        throw DatabaseError("Identificador de sessão do banco de dados inválido");
+        throw DatabaseError(Failure::InvalidSessionHandle, "null session handle", {});
     }
     Identify();
     RegisterDatabaseFile();
@@ -161,7 +167,7 @@ SQLHSTMT OdbcSession::Acquire(const std::string& text) {
         return stmt;
     }
     if (!OdbcSucceeded(SQLAllocHandle(SQL_HANDLE_STMT, dbc_, &stmt))) {
-        ThrowOdbcError(SQL_HANDLE_DBC, dbc_, "", textCalls_);
+        ThrowOdbcError(SQL_HANDLE_DBC, dbc_, textCalls_);
     }
     if (!OdbcSucceeded(PrepareText(stmt, text, textCalls_))) {
         try {
@@ -180,7 +186,7 @@ void OdbcSession::Fail(SQLSMALLINT handleType, SQLHANDLE handle) const {
             throw dialect_->error(*record);
         }
     }
-    ThrowOdbcError(handleType, handle, "", textCalls_);
+    ThrowOdbcError(handleType, handle, textCalls_);
 }
 
 void OdbcSession::Release(const OdbcPlan& plan, std::size_t index, SQLHSTMT stmt) {

@@ -298,7 +298,7 @@ void OdbcStatement::AskForNumeric(SQLHSTMT stmt, SQLUSMALLINT number,
                              reinterpret_cast<SQLPOINTER>(value), 0);
     }
     if (!OdbcSucceeded(rc)) {
-        ThrowOdbcError(SQL_HANDLE_DESC, ard, "", session_->Text());
+        ThrowOdbcError(SQL_HANDLE_DESC, ard, session_->Text());
     }
 }
 
@@ -328,8 +328,10 @@ bool OdbcStatement::Next() {
         if (cut && block_.Capacity() > 1) {
             // Inside a block SQLGetData reads no row but the driver's own: rather no value than
             // the beginning of one.
-            throw DatabaseError("A coluna " + columns_[static_cast<std::size_t>(c)].name +
-                                " trouxe um texto maior que o tamanho que o driver declarou");
+            const std::string& name = columns_[static_cast<std::size_t>(c)].name;
+            throw DatabaseError(Failure::TextLongerThanDeclared,
+                                "column " + name + " holds a text longer than its declared size",
+                                {name});
         }
         if (cut || !block_.Bound(c)) {
             cell = Read(stmt, c);
@@ -468,8 +470,10 @@ Variant OdbcStatement::FromText(int column, std::string text) const {
     if (!value && !(dialect && dialect->typesEachValue)) {
         // A NUMBER column of the server holds numbers only: text here would reach the screens
         // as a number field that is none.
-        throw DatabaseError("A coluna " + columns_[static_cast<std::size_t>(column)].name +
-                            " trouxe um número ilegível: \"" + text + "\"");
+        const std::string& name = columns_[static_cast<std::size_t>(column)].name;
+        throw DatabaseError(Failure::UnreadableNumber,
+                            "column " + name + " brought no number: \"" + text + "\"",
+                            {name, text});
     }
     // A source that types each value keeps a text in a column of numeric type: it stays text.
     const Variant read = value ? *value : Variant(std::move(text));

@@ -7,7 +7,6 @@
 #include <iterator>
 
 #include "database/core/DatabaseError.h"
-#include "database/engines/sqlite/SqliteMessages.h"
 #include "database/engines/sqlite/SqliteStatement.h"
 #include "files/FilesInUse.h"
 #include "oracle/base/DialectError.h"
@@ -137,7 +136,7 @@ void SqliteSession::Release(const std::string& sqliteText, sqlite3_stmt* stmt) {
 
 void SqliteSession::Fail() const {
     const int code = sqlite3_extended_errcode(db_);
-    throw DatabaseError(SqliteErrorText(sqlite3_errmsg(db_), code), code);
+    throw DatabaseError(Failure::Sqlite, sqlite3_errmsg(db_), {}, code);
 }
 
 std::unique_ptr<Statement> SqliteConnection::Prepare(const std::string& sql) {

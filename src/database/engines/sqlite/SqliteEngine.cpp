@@ -6,7 +6,6 @@
 #include "database/core/DatabaseError.h"
 #include "database/engines/NativeHandle.h"
 #include "database/engines/sqlite/SqliteConnection.h"
-#include "database/engines/sqlite/SqliteMessages.h"
 #include "oracle/lexer/Lexer.h"
 
 namespace db {
@@ -16,7 +15,7 @@ SqliteEngine::SqliteEngine(SqliteOptions options) : options_(std::move(options))
 std::unique_ptr<Connection> SqliteEngine::Connect(const ParameterList& params) {
     const std::string file = params.Value("SERVER NAME").value_or("");
     if (file.empty()) {
-        throw DatabaseError("Nenhum arquivo de banco de dados informado (parâmetro SERVER NAME)");
+        throw DatabaseError(Failure::NoDatabaseFile, "no database file given (SERVER NAME)", {});
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(
@@ -24,9 +23,8 @@ std::unique_ptr<Connection> SqliteEngine::Connect(const ParameterList& params) {
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close_v2(db);
-        throw DatabaseError("Não foi possível abrir o banco de dados " + file + ": " +
-                                PortugueseSqliteMessage(message),
-                            rc);
+        throw DatabaseError(Failure::CannotOpenDatabase,
+                            "cannot open database " + file + ": " + message, {file, message}, rc);
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
@@ -37,13 +35,12 @@ std::unique_ptr<Connection> SqliteEngine::Connect(const ParameterList& params) {
 
 std::unique_ptr<Connection> SqliteEngine::Adopt(void* nativeHandle) {
     if (nativeHandle == nullptr) {
-        throw DatabaseError("Identificador de sessão do banco de dados inválido");
+        throw DatabaseError(Failure::InvalidSessionHandle, "null session handle", {});
     }
     if (IsOdbcConnectionHandle(nativeHandle)) {
         // Read as a sqlite3* it would bring the host down.
-        throw DatabaseError(
-            "A sessão recebida é uma conexão ODBC, mas o módulo está configurado para o banco "
-            "SQLite (VELQA_ENGINE ou ENGINE em velqa.conf)");
+        throw DatabaseError(Failure::OdbcSessionForSqlite,
+                            "the session received is an ODBC connection, the engine is SQLite", {});
     }
     auto* db = static_cast<sqlite3*>(nativeHandle);
     auto session = std::make_shared<SqliteSession>(db, false, options_);
@@ -61,14 +58,12 @@ void SqliteEngine::PrepareConnection(sqlite3* db, const ParameterList* params,
     } catch (const DatabaseError&) {
         throw;
     } catch (const std::exception& e) {
-        // The set-up's own steps speak SQLite's English: the user reads the reason first, in
-        // Portuguese, and what failed after it.
+        // SQLite's reason, when the failure was SQLite's, and the set-up's own step apart.
         const int code = sqlite3_extended_errcode(db);
-        std::string reason = "Não foi possível preparar a sessão no banco de dados " + file;
-        if (code != SQLITE_OK) {
-            reason += ": " + SqliteErrorText(sqlite3_errmsg(db), code);
-        }
-        throw DatabaseError(reason + " (detalhe técnico: " + e.what() + ")", code);
+        const std::string reason = code != SQLITE_OK ? sqlite3_errmsg(db) : "";
+        throw DatabaseError(Failure::SessionSetup,
+                            "cannot prepare the session on " + file + ": " + e.what(),
+                            {file, reason, e.what()}, code);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace db {
+namespace wording {
 
 std::string PortugueseSqliteMessage(std::string_view message);
 // The message of a failed call: the worded text and the engine's code,
@@ -16,4 +16,4 @@ std::string SqliteErrorText(std::string_view message, int code);
 // step, as technical detail, "tabela inexistente: T (detalhe técnico: preparing SELECT ...)".
 std::string SqliteStepFailure(std::string_view message, std::string_view step);
 
-}  // namespace db
+}  // namespace wording

@@ -1,9 +1,9 @@
 // Whole texts first (the result codes' own), then beginnings followed by a name.
-#include "database/engines/sqlite/SqliteMessages.h"
+#include "wording/SqliteMessages.h"
 
 #include <utility>
 
-namespace db {
+namespace wording {
 namespace {
 
 struct Wording {
@@ -84,4 +84,4 @@ std::string SqliteStepFailure(std::string_view message, std::string_view step) {
     return PortugueseSqliteMessage(message) + " (detalhe técnico: " + std::string(step) + ")";
 }
 
-}  // namespace db
+}  // namespace wording
