@@ -19,6 +19,7 @@
 #include "erp/OdbcEngineSetup.h"
 #include "framework/support/ScreenFixture.h"
 #include "oracle/runtime/calendar/LocalClock.h"
+#include "wording/DatabaseMessages.h"
 
 namespace {
 
@@ -317,8 +318,14 @@ TEST_F(LoadedModule, EntryPointsAfterLibExitAreRefused) {
     EXPECT_THROW(module_->Export(true), std::exception);
 }
 
+// The error crosses the library's edge as the database layer's own, so the host words it.
 TEST_F(LoadedModule, AnInvalidHandleReachesTheHost) {
-    EXPECT_THROW(module_->DBSync(nullptr), std::exception);
+    try {
+        module_->DBSync(nullptr);
+        ADD_FAILURE() << "a null handle was adopted";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(wording::UserMessage(e), "Identificador de sessão do banco de dados inválido");
+    }
 }
 
 // DBSync puts Qt's own texts in the host's language on the running application (the host's),
