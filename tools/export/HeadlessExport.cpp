@@ -100,8 +100,9 @@ int RunExport(const ExportOptions& options, std::ostream& err) {
     return RunExport(options, std::cout, err);
 }
 
-int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err) {
-    Progress progress(err);
+int RunExport(const ExportOptions& options, std::ostream& out, std::ostream& err,
+              Progress::Style style) {
+    Progress progress(err, style);
     try {
         return Export(options, out, err, progress);
     } catch (const std::exception& e) {

@@ -1,4 +1,6 @@
 // velqa-export: writes the shipped boxes of manifests and invoices in one layout.
+#include <unistd.h>
+
 #include <iostream>
 
 #include "HeadlessExport.h"
@@ -22,5 +24,6 @@ int main(int argc, char** argv) {
         std::cout << kExportUsage << kExportHelp;
         return kExportOk;
     }
-    return RunExport(options, std::cerr);
+    return RunExport(options, std::cout, std::cerr,
+                     isatty(STDERR_FILENO) ? Progress::Style::InPlace : Progress::Style::Lines);
 }
