@@ -129,7 +129,7 @@ void BindParameter(db::Query& q, const std::string& name, const std::string& val
 
 int Run(const Options& o) {
     if (o.explain) {
-        for (const auto& s : oracle::Translate(o.statement).statements) {
+        for (const auto& s : oracle::Translate(o.statement, erp::ColumnTypeOf).statements) {
             std::cout << s << ";\n";
         }
         return 0;

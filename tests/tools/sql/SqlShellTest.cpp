@@ -88,4 +88,14 @@ TEST_F(SqlShell, ActsAsTheUserOfTheCommandLineOrTheSettings) {
     }
 }
 
+// --explain shows the statement the product runs: translated knowing the columns' types, so a
+// CHAR column compares blank-padded as Oracle compares it.
+TEST_F(SqlShell, ExplainShowsTheTranslationThatRuns) {
+    const ShellRun run =
+        Run({"--explain", "SELECT COUNT(*) FROM VELQA_MAT.NOTA_SAIDA WHERE SITUACAO = 'C '"});
+    EXPECT_EQ(run.status, 0) << run.messages;
+    EXPECT_NE(run.rows.find("WHERE SITUACAO COLLATE ora_pad = 'C '"), std::string::npos)
+        << run.rows;
+}
+
 }  // namespace
