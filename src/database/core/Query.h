@@ -66,7 +66,12 @@ class Query {
     void SetRecNo(int recNo);
 
     int FieldCount() const { return static_cast<int>(fields_.size()); }
-    Field& Fields(int index);
+    Field& Fields(int index) {
+        if (static_cast<std::size_t>(index) >= fields_.size()) {
+            FieldIndexOutOfRange(index);
+        }
+        return *fields_[static_cast<std::size_t>(index)];
+    }
     Field& FieldByName(const std::string& name);
     Field* FindField(const std::string& name);
 
@@ -92,12 +97,14 @@ class Query {
     CellView CellAt(int row, int column) const;
     Variant ValueAt(int row, int column) const { return CellAt(row, column).ToVariant(); }
 
-    // The value of a column at the current row (the edit buffer while editing), in place.
+    // The value of a column at the current row (the edit buffer while editing), in place; Null
+    // when there is no row.
     CellView CurrentCell(int column) const;
     void SetEditValue(int column, Variant value);
 
   private:
     void CheckActive() const;
+    [[noreturn]] void FieldIndexOutOfRange(int index) const;
     void ParseParams();
     void BindTo(Statement& statement);
     std::unique_ptr<Statement> Execute();
@@ -105,6 +112,9 @@ class Query {
     bool FetchRow();
     // The cursor's current row converted to the fields' types, into the row cache.
     void StoreRow();
+    // Points the fields at the current row as it stands now: the edit buffer, a posted row, the
+    // row cache, or Nulls when there is no row. Every move and edit ends with it.
+    void ShowCurrentRow();
     void ReleaseCursor();
 
     std::string databaseName_ = "Data_Base";
@@ -120,6 +130,8 @@ class Query {
     // Per column, the cursor's cell and what holds a converted value while a row is stored.
     std::vector<CellView> cells_;
     std::vector<Variant> holders_;
+    // The current row's cells, which the fields read; views valid until the next ShowCurrentRow.
+    std::vector<CellView> currentRow_;
     int rowsRead_ = 0;
     int firstKept_ = 0;  // forward-only: the row number of the one row kept
     bool forwardOnly_ = false;
