@@ -55,10 +55,12 @@ class Field {
 
     // The value an engine delivered, converted to this field's type.
     Variant Convert(Variant raw) const;
-    // The same for a cell read in place: the cell itself where its type already fits, else the
-    // converted value put into `holder` and viewed there.
-    CellView Convert(CellView raw, Variant& holder) const {
-        return (kept_ >> static_cast<unsigned>(raw.type) & 1u) ? raw : ConvertOther(raw, holder);
+    // The same for a cell read in place, in place: a cell whose type already fits stays as it
+    // is, any other becomes the converted value, put into `holder` and viewed there.
+    void FitCell(CellView& cell, Variant& holder) const {
+        if (!(kept_ >> static_cast<unsigned>(cell.type) & 1u)) {
+            cell = ConvertOther(cell, holder);
+        }
     }
 
   private:

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "database/core/CopyBytes.h"
 #include "database/core/Database.h"
 #include "database/core/DatabaseError.h"
 #include "database/core/Text.h"
@@ -173,6 +174,8 @@ void Query::Close() {
     ReleaseCursor();
     fields_.clear();
     rows_ = RowStore();
+    keptText_.reset();
+    keptTextCapacity_ = 0;
     cells_.clear();
     holders_.clear();
     currentRow_.clear();
@@ -204,16 +207,35 @@ bool Query::FetchRow() {
 }
 
 void Query::StoreRow() {
+    std::size_t textBytes = 0;
     for (std::size_t i = 0; i < cells_.size(); ++i) {
-        cells_[i] = fields_[i]->Convert(cells_[i], holders_[i]);
+        fields_[i]->FitCell(cells_[i], holders_[i]);
+        textBytes += cells_[i].type == VariantType::Text ? cells_[i].text.size() : 0;
     }
     if (forwardOnly_) {
-        // The row before goes; its memory takes the new one.
-        rows_.Reset(static_cast<int>(cells_.size()));
-        firstKept_ = rowsRead_;
+        KeepRow(textBytes);
+    } else {
+        rows_.Append(cells_.data());
     }
-    rows_.Append(cells_.data());
     ++rowsRead_;
+}
+
+void Query::KeepRow(std::size_t textBytes) {
+    if (textBytes > keptTextCapacity_) {
+        keptText_ = std::make_unique<char[]>(std::max(textBytes, 2 * keptTextCapacity_));
+        keptTextCapacity_ = std::max(textBytes, 2 * keptTextCapacity_);
+    }
+    char* at = keptText_.get();
+    for (CellView& cell : cells_) {
+        if (cell.type == VariantType::Text) {
+            CopyBytes(at, cell.text.data(), cell.text.size());
+            cell.text = std::string_view(at, cell.text.size());
+            at += cell.text.size();
+        }
+    }
+    // The fields hold the current row's vector itself, which takes the new cells whole.
+    currentRow_.swap(cells_);
+    firstKept_ = rowsRead_;
 }
 
 void Query::FetchMore(int count) {
@@ -374,7 +396,7 @@ CellView Query::CellAt(int row, int column) const {
         }
         throw ComponentError("Row out of range: " + std::to_string(row));
     }
-    return rows_.At(row - firstKept_, column);
+    return forwardOnly_ ? currentRow_[static_cast<std::size_t>(column)] : rows_.At(row, column);
 }
 
 CellView Query::CurrentCell(int column) const {
@@ -394,14 +416,16 @@ void Query::ShowCurrentRow() {
             currentRow_[c] = CellView::Of(row[c]);
         }
     };
-    if (editing_) {
-        show(editRow_);
-    } else if (rowsRead_ == 0) {
+    if (rowsRead_ == 0) {
         std::fill(currentRow_.begin(), currentRow_.end(), CellView());
+    } else if (forwardOnly_) {
+        return;  // KeepRow put the one row kept there; no edits in this mode
+    } else if (editing_) {
+        show(editRow_);
     } else if (const auto posted = posted_.find(current_); posted != posted_.end()) {
         show(posted->second);
     } else {
-        rows_.Read(current_ - firstKept_, currentRow_.data());
+        rows_.Read(current_, currentRow_.data());
     }
 }
 

@@ -110,8 +110,12 @@ class Query {
     std::unique_ptr<Statement> Execute();
     void RefuseIfUniDirectional() const;
     bool FetchRow();
-    // The cursor's current row converted to the fields' types, into the row cache.
+    // The cursor's current row converted to the fields' types, into the row cache, or
+    // forward-only, kept as the current row.
     void StoreRow();
+    // Forward-only: the converted row becomes the current row, its texts (`textBytes` in all)
+    // copied out of the engine's memory, which the next fetch reuses, into the query's own.
+    void KeepRow(std::size_t textBytes);
     // Points the fields at the current row as it stands now: the edit buffer, a posted row, the
     // row cache, or Nulls when there is no row. Every move and edit ends with it.
     void ShowCurrentRow();
@@ -133,7 +137,9 @@ class Query {
     // The current row's cells, which the fields read; views valid until the next ShowCurrentRow.
     std::vector<CellView> currentRow_;
     int rowsRead_ = 0;
-    int firstKept_ = 0;  // forward-only: the row number of the one row kept
+    int firstKept_ = 0;                 // forward-only: the row number of the one row kept
+    std::unique_ptr<char[]> keptText_;  // forward-only: the texts of the row kept
+    std::size_t keptTextCapacity_ = 0;
     bool forwardOnly_ = false;
     std::map<int, std::vector<Variant>> posted_;
     bool active_ = false;

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "database/core/CopyBytes.h"
+
 namespace db {
 namespace {
 
@@ -138,9 +140,7 @@ void RowStore::Append(const CellView* cells) {
                 at += kNumberBytes;
                 break;
             case VariantType::Text:
-                if (!cell.text.empty()) {
-                    std::memcpy(record + at, cell.text.data(), cell.text.size());
-                }
+                CopyBytes(record + at, cell.text.data(), cell.text.size());
                 at += cell.text.size();
                 break;
         }
