@@ -222,8 +222,9 @@ void Query::StoreRow() {
 
 void Query::KeepRow(std::size_t textBytes) {
     if (textBytes > keptTextCapacity_) {
-        keptText_ = std::make_unique<char[]>(std::max(textBytes, 2 * keptTextCapacity_));
-        keptTextCapacity_ = std::max(textBytes, 2 * keptTextCapacity_);
+        const std::size_t capacity = std::max(textBytes, 2 * keptTextCapacity_);
+        keptText_ = std::make_unique_for_overwrite<char[]>(capacity);
+        keptTextCapacity_ = capacity;
     }
     char* at = keptText_.get();
     for (CellView& cell : cells_) {

@@ -77,13 +77,7 @@ void RowStore::Reset(int columns) {
     valuesAt_ = endsAt_ + kIndexBytes * static_cast<std::size_t>(columns);
     count_ = 0;
     lastBlock_ = 0;
-    if (blocks_.size() > 1) {
-        blocks_.resize(1);
-    }
-    if (!blocks_.empty()) {
-        blocks_[0].rows = 0;
-        blocks_[0].used = 0;
-    }
+    blocks_.clear();
 }
 
 RowStore::Block& RowStore::BlockFor(std::size_t recordBytes) {
@@ -105,11 +99,7 @@ RowStore::Block& RowStore::BlockFor(std::size_t recordBytes) {
     next.firstRow = count_;
     // Not zeroed: every byte is written before it is read, and pages never written stay free.
     next.memory = BlockMemory(std::max(grown, needed));
-    if (!blocks_.empty() && blocks_.back().rows == 0) {
-        blocks_.back() = std::move(next);  // a first block too small for this row
-    } else {
-        blocks_.push_back(std::move(next));
-    }
+    blocks_.push_back(std::move(next));
     return blocks_.back();
 }
 

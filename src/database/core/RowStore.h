@@ -16,8 +16,7 @@ namespace db {
 
 class RowStore {
   public:
-    // Drops every row and takes rows of `columns` cells from now on; the first block's memory
-    // is kept for the rows to come (a forward-only query keeps one row at a time in it).
+    // Drops every row and its memory, and takes rows of `columns` cells from now on.
     void Reset(int columns);
     int Count() const { return count_; }
     bool Empty() const { return count_ == 0; }
