@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "database/core/CopyBytes.h"
 
@@ -33,27 +34,24 @@ void Store32(unsigned char* at, std::uint32_t v) {
     std::memcpy(at, &v, sizeof v);
 }
 
+// Where a number cell (`Cell` is CellView or const CellView) holds its 8 bytes: integers and
+// Booleans in `integer`, the rest in `real`.
+template <typename Cell>
+auto* NumberOf(Cell& cell) {
+    using Bytes = std::conditional_t<std::is_const_v<Cell>, const void, void>;
+    const bool real = cell.type == VariantType::Double || cell.type == VariantType::DateTime;
+    return real ? static_cast<Bytes*>(&cell.real) : static_cast<Bytes*>(&cell.integer);
+}
+
 // The value of a cell whose type byte is `type` and whose bytes are [begin, end) of `record`.
 CellView Decode(unsigned char type, const unsigned char* record, std::size_t begin,
                 std::size_t end) {
     CellView cell;
     cell.type = static_cast<VariantType>(type);
-    switch (cell.type) {
-        case VariantType::Null:
-            break;
-        case VariantType::Int32:
-        case VariantType::Int64:
-        case VariantType::Bool:
-            std::memcpy(&cell.integer, record + begin, kNumberBytes);
-            break;
-        case VariantType::Double:
-        case VariantType::DateTime:
-            std::memcpy(&cell.real, record + begin, kNumberBytes);
-            break;
-        case VariantType::Text:
-            cell.text =
-                std::string_view(reinterpret_cast<const char*>(record + begin), end - begin);
-            break;
+    if (cell.type == VariantType::Text) {
+        cell.text = std::string_view(reinterpret_cast<const char*>(record + begin), end - begin);
+    } else if (cell.type != VariantType::Null) {
+        std::memcpy(NumberOf(cell), record + begin, kNumberBytes);
     }
     return cell;
 }
@@ -115,24 +113,12 @@ void RowStore::Append(const CellView* cells) {
     for (int c = 0; c < columns_; ++c) {
         const CellView& cell = cells[c];
         record[c] = static_cast<unsigned char>(cell.type);
-        switch (cell.type) {
-            case VariantType::Null:
-                break;
-            case VariantType::Int32:
-            case VariantType::Int64:
-            case VariantType::Bool:
-                std::memcpy(record + at, &cell.integer, kNumberBytes);
-                at += kNumberBytes;
-                break;
-            case VariantType::Double:
-            case VariantType::DateTime:
-                std::memcpy(record + at, &cell.real, kNumberBytes);
-                at += kNumberBytes;
-                break;
-            case VariantType::Text:
-                CopyBytes(record + at, cell.text.data(), cell.text.size());
-                at += cell.text.size();
-                break;
+        if (cell.type == VariantType::Text) {
+            CopyBytes(record + at, cell.text.data(), cell.text.size());
+            at += cell.text.size();
+        } else if (cell.type != VariantType::Null) {
+            std::memcpy(record + at, NumberOf(cell), kNumberBytes);
+            at += kNumberBytes;
         }
         Store32(ends + kIndexBytes * static_cast<std::size_t>(c), static_cast<std::uint32_t>(at));
     }
