@@ -208,9 +208,12 @@ bool Query::FetchRow() {
 
 void Query::StoreRow() {
     std::size_t textBytes = 0;
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        fields_[i]->FitCell(cells_[i], holders_[i]);
-        textBytes += cells_[i].type == VariantType::Text ? cells_[i].text.size() : 0;
+    CellView* cells = cells_.data();
+    Variant* holders = holders_.data();
+    const std::unique_ptr<Field>* fields = fields_.data();
+    for (std::size_t i = 0, n = cells_.size(); i < n; ++i) {
+        fields[i]->FitCell(cells[i], holders[i]);
+        textBytes += cells[i].type == VariantType::Text ? cells[i].text.size() : 0;
     }
     if (forwardOnly_) {
         KeepRow(textBytes);
