@@ -134,7 +134,8 @@ class Query {
     // Per column, the cursor's cell and what holds a converted value while a row is stored.
     std::vector<CellView> cells_;
     std::vector<Variant> holders_;
-    // The current row's cells, which the fields read; views valid until the next ShowCurrentRow.
+    // The current row's cells, which the fields read: views kept up to date by every move and
+    // edit (ShowCurrentRow, and KeepRow forward-only).
     std::vector<CellView> currentRow_;
     int rowsRead_ = 0;
     int firstKept_ = 0;                 // forward-only: the row number of the one row kept
