@@ -36,6 +36,12 @@ class Statement {
         holder = Value(index);
         return CellView::Of(holder);
     }
+    // Every column's Cell at the current row in one call, `holders` one per column.
+    virtual void Cells(CellView* cells, Variant* holders) const {
+        for (int c = 0; c < ColumnCount(); ++c) {
+            cells[c] = Cell(c, holders[c]);
+        }
+    }
     // Whether a cursor whose rows are not all read holds a read transaction of its connection
     // (SQLite): until it is done, every statement of that connection reads the snapshot of the
     // cursor's start, and a rollback-journal database keeps out other sessions' writes.

@@ -49,12 +49,43 @@ FieldType FieldTypeOf(const std::string& declaredType, const Variant& firstValue
     }
 }
 
-Field::Field(Query& query, int index, std::string name, FieldType type)
-    : DisplayLabel(name), query_(query), index_(index), name_(std::move(name)), type_(type) {}
+namespace {
 
-CellView Field::Cell() const {
-    return query_.CurrentCell(index_);
+unsigned Bit(VariantType t) {
+    return 1u << static_cast<unsigned>(t);
 }
+
+// The cell types a field of `type` takes as they come: those Convert would give back unchanged.
+unsigned KeptTypes(FieldType type) {
+    const unsigned null = Bit(VariantType::Null);
+    switch (type) {
+        case FieldType::String:
+            return null | Bit(VariantType::Text);
+        case FieldType::Float:
+        case FieldType::BCD:
+            return null | Bit(VariantType::Text) | Bit(VariantType::Double);
+        case FieldType::Integer:
+            return null | Bit(VariantType::Int32);
+        case FieldType::Date:
+        case FieldType::DateTime:
+            return null | Bit(VariantType::DateTime);
+        case FieldType::Boolean:
+            return null | Bit(VariantType::Bool);
+    }
+    return null;
+}
+
+}  // namespace
+
+Field::Field(Query& query, const std::vector<CellView>& currentRow, int index, std::string name,
+             FieldType type)
+    : DisplayLabel(name),
+      query_(query),
+      currentRow_(currentRow),
+      index_(index),
+      name_(std::move(name)),
+      type_(type),
+      kept_(KeptTypes(type)) {}
 
 double Field::AsFloat() const {
     const CellView cell = Cell();
@@ -125,31 +156,12 @@ Variant Field::Convert(Variant raw) const {
     return raw;
 }
 
-CellView Field::Convert(CellView raw, Variant& holder) const {
-    switch (raw.type) {
-        case VariantType::Null:
-            return raw;
-        case VariantType::Text:
-            if (type_ == FieldType::String || type_ == FieldType::Float ||
-                type_ == FieldType::BCD) {
-                return raw;
-            }
-            break;
-        case VariantType::Double:
-            if (type_ == FieldType::Float || type_ == FieldType::BCD) {
-                return raw;
-            }
-            break;
-        case VariantType::Int64:
-            if (type_ == FieldType::Integer) {
-                if (raw.integer == static_cast<std::int32_t>(raw.integer)) {
-                    raw.type = VariantType::Int32;
-                }
-                return raw;
-            }
-            break;
-        default:
-            break;
+CellView Field::ConvertOther(CellView raw, Variant& holder) const {
+    if (raw.type == VariantType::Int64 && type_ == FieldType::Integer) {
+        if (raw.integer == static_cast<std::int32_t>(raw.integer)) {
+            raw.type = VariantType::Int32;
+        }
+        return raw;
     }
     holder = Convert(raw.ToVariant());
     return CellView::Of(holder);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "database/core/CellView.h"
 #include "database/core/Variant.h"
@@ -19,7 +20,10 @@ FieldType FieldTypeOf(const std::string& declaredType, const Variant& firstValue
 
 class Field {
   public:
-    Field(Query& query, int index, std::string name, FieldType type);
+    // `currentRow` is the query's current row, one cell per column, which the query keeps up to
+    // date as it moves and edits.
+    Field(Query& query, const std::vector<CellView>& currentRow, int index, std::string name,
+          FieldType type);
 
     const std::string& FieldName() const { return name_; }
     int Index() const { return index_; }
@@ -32,7 +36,7 @@ class Field {
 
     bool IsNull() const { return Cell().IsNull(); }
     // The value at the current row in place, valid until the query moves on; Value copies it.
-    CellView Cell() const;
+    CellView Cell() const { return currentRow_[static_cast<std::size_t>(index_)]; }
     Variant Value() const { return Cell().ToVariant(); }
     Variant AsVariant() const { return Value(); }
     std::string AsString() const { return Cell().ToString(); }
@@ -51,15 +55,23 @@ class Field {
 
     // The value an engine delivered, converted to this field's type.
     Variant Convert(Variant raw) const;
-    // The same for a cell read in place: the cell itself where its type already fits, else the
-    // converted value put into `holder` and viewed there.
-    CellView Convert(CellView raw, Variant& holder) const;
+    // The same for a cell read in place, in place: a cell whose type already fits stays as it
+    // is, any other becomes the converted value, put into `holder` and viewed there.
+    void FitCell(CellView& cell, Variant& holder) const {
+        if (!(kept_ >> static_cast<unsigned>(cell.type) & 1u)) {
+            cell = ConvertOther(cell, holder);
+        }
+    }
 
   private:
+    CellView ConvertOther(CellView raw, Variant& holder) const;
+
     Query& query_;
+    const std::vector<CellView>& currentRow_;
     int index_;
     std::string name_;
     FieldType type_;
+    unsigned kept_;  // bit per VariantType a cell of keeps unconverted
 };
 
 }  // namespace db

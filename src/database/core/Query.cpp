@@ -2,6 +2,9 @@
 // row cache or the one current row of a forward-only reading, and edits kept beside the rows.
 #include "database/core/Query.h"
 
+#include <algorithm>
+
+#include "database/core/CopyBytes.h"
 #include "database/core/Database.h"
 #include "database/core/DatabaseError.h"
 #include "database/core/Text.h"
@@ -122,6 +125,7 @@ void Query::Open() {
         rows_.Reset(columns);
         cells_.assign(static_cast<std::size_t>(columns), CellView());
         holders_.assign(static_cast<std::size_t>(columns), Variant());
+        currentRow_.assign(static_cast<std::size_t>(columns), CellView());
         // The cursor goes as soon as its last row is read, so its columns are taken first;
         // a column the engine leaves untyped takes its type from the first row.
         std::vector<ColumnInfo> info;
@@ -129,14 +133,13 @@ void Query::Open() {
             info.push_back(cursor_->Column(c));
         }
         const bool hasRow = cursor_->Next();
+        if (hasRow) {
+            cursor_->Cells(cells_.data(), holders_.data());
+        }
         for (int c = 0; c < columns; ++c) {
             const auto i = static_cast<std::size_t>(c);
-            Variant first;
-            if (hasRow) {
-                cells_[i] = cursor_->Cell(c, holders_[i]);
-                first = cells_[i].ToVariant();
-            }
-            fields_.push_back(std::make_unique<Field>(*this, c, info[i].name,
+            const Variant first = hasRow ? cells_[i].ToVariant() : Variant();
+            fields_.push_back(std::make_unique<Field>(*this, currentRow_, c, info[i].name,
                                                       FieldTypeOf(info[i].declaredType, first)));
         }
         if (hasRow) {
@@ -171,8 +174,11 @@ void Query::Close() {
     ReleaseCursor();
     fields_.clear();
     rows_ = RowStore();
+    keptText_.reset();
+    keptTextCapacity_ = 0;
     cells_.clear();
     holders_.clear();
+    currentRow_.clear();
     posted_.clear();
     rowsRead_ = 0;
     firstKept_ = 0;
@@ -195,25 +201,45 @@ bool Query::FetchRow() {
         ReleaseCursor();
         return false;
     }
-    for (int c = 0; c < static_cast<int>(cells_.size()); ++c) {
-        const auto i = static_cast<std::size_t>(c);
-        cells_[i] = cursor_->Cell(c, holders_[i]);
-    }
+    cursor_->Cells(cells_.data(), holders_.data());
     StoreRow();
     return true;
 }
 
 void Query::StoreRow() {
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
-        cells_[i] = fields_[i]->Convert(cells_[i], holders_[i]);
+    std::size_t textBytes = 0;
+    CellView* cells = cells_.data();
+    Variant* holders = holders_.data();
+    const std::unique_ptr<Field>* fields = fields_.data();
+    for (std::size_t i = 0, n = cells_.size(); i < n; ++i) {
+        fields[i]->FitCell(cells[i], holders[i]);
+        textBytes += cells[i].type == VariantType::Text ? cells[i].text.size() : 0;
     }
     if (forwardOnly_) {
-        // The row before goes; its memory takes the new one.
-        rows_.Reset(static_cast<int>(cells_.size()));
-        firstKept_ = rowsRead_;
+        KeepRow(textBytes);
+    } else {
+        rows_.Append(cells_.data());
     }
-    rows_.Append(cells_.data());
     ++rowsRead_;
+}
+
+void Query::KeepRow(std::size_t textBytes) {
+    if (textBytes > keptTextCapacity_) {
+        const std::size_t capacity = std::max(textBytes, 2 * keptTextCapacity_);
+        keptText_ = std::make_unique_for_overwrite<char[]>(capacity);
+        keptTextCapacity_ = capacity;
+    }
+    char* at = keptText_.get();
+    for (CellView& cell : cells_) {
+        if (cell.type == VariantType::Text) {
+            CopyBytes(at, cell.text.data(), cell.text.size());
+            cell.text = std::string_view(at, cell.text.size());
+            at += cell.text.size();
+        }
+    }
+    // The fields hold the current row's vector itself, which takes the new cells whole.
+    currentRow_.swap(cells_);
+    firstKept_ = rowsRead_;
 }
 
 void Query::FetchMore(int count) {
@@ -243,6 +269,7 @@ void Query::First() {
     current_ = 0;
     bof_ = true;
     eof_ = rowsRead_ == 0;
+    ShowCurrentRow();
 }
 
 void Query::Next() {
@@ -254,6 +281,7 @@ void Query::Next() {
     if (current_ + 1 < rowsRead_ || FetchRow()) {
         ++current_;
         bof_ = false;
+        ShowCurrentRow();
     } else {
         eof_ = true;
     }
@@ -269,6 +297,7 @@ void Query::Prior() {
     if (current_ > 0) {
         --current_;
         eof_ = false;
+        ShowCurrentRow();
     } else {
         bof_ = true;
     }
@@ -282,6 +311,7 @@ void Query::Last() {
     current_ = rowsRead_ == 0 ? 0 : rowsRead_ - 1;
     eof_ = true;
     bof_ = rowsRead_ == 0;
+    ShowCurrentRow();
 }
 
 int Query::MoveBy(int distance) {
@@ -320,18 +350,22 @@ void Query::SetRecNo(int recNo) {
     while (recNo > rowsRead_ && FetchRow()) {
     }
     if (recNo < 1 || recNo > rowsRead_) {
+        if (current_ < firstKept_) {
+            // Forward-only, the rows passed on the way are gone: the query stays on the last.
+            current_ = firstKept_;
+            eof_ = true;
+            ShowCurrentRow();
+        }
         throw ComponentError("Record number out of range: " + std::to_string(recNo));
     }
     current_ = recNo - 1;
     bof_ = eof_ = false;
+    ShowCurrentRow();
 }
 
-Field& Query::Fields(int index) {
+void Query::FieldIndexOutOfRange(int index) const {
     CheckActive();
-    if (index < 0 || index >= FieldCount()) {
-        throw ComponentError("Field index out of range: " + std::to_string(index));
-    }
-    return *fields_[static_cast<std::size_t>(index)];
+    throw ComponentError("Field index out of range: " + std::to_string(index));
 }
 
 Field* Query::FindField(const std::string& name) {
@@ -366,18 +400,37 @@ CellView Query::CellAt(int row, int column) const {
         }
         throw ComponentError("Row out of range: " + std::to_string(row));
     }
-    return rows_.At(row - firstKept_, column);
+    return forwardOnly_ ? currentRow_[static_cast<std::size_t>(column)] : rows_.At(row, column);
 }
 
 CellView Query::CurrentCell(int column) const {
     CheckActive();
-    if (editing_) {
-        return CellView::Of(editRow_.at(static_cast<std::size_t>(column)));
+    if (column < 0 || column >= FieldCount()) {
+        FieldIndexOutOfRange(column);
     }
+    return currentRow_[static_cast<std::size_t>(column)];
+}
+
+void Query::ShowCurrentRow() {
+    if (!active_) {
+        return;
+    }
+    const auto show = [this](const std::vector<Variant>& row) {
+        for (std::size_t c = 0; c < currentRow_.size(); ++c) {
+            currentRow_[c] = CellView::Of(row[c]);
+        }
+    };
     if (rowsRead_ == 0) {
-        return CellView();
+        std::fill(currentRow_.begin(), currentRow_.end(), CellView());
+    } else if (forwardOnly_) {
+        return;  // KeepRow put the one row kept there; no edits in this mode
+    } else if (editing_) {
+        show(editRow_);
+    } else if (const auto posted = posted_.find(current_); posted != posted_.end()) {
+        show(posted->second);
+    } else {
+        rows_.Read(current_, currentRow_.data());
     }
-    return CellAt(current_, column);
 }
 
 void Query::Edit() {
@@ -392,6 +445,7 @@ void Query::Edit() {
             editRow_.push_back(CellAt(current_, c).ToVariant());
         }
         editing_ = true;
+        ShowCurrentRow();
     }
 }
 
@@ -399,7 +453,9 @@ void Query::SetEditValue(int column, Variant value) {
     if (!editing_) {
         throw ComponentError("Dataset not in edit mode");
     }
-    editRow_.at(static_cast<std::size_t>(column)) = std::move(value);
+    Variant& cell = editRow_.at(static_cast<std::size_t>(column));
+    cell = std::move(value);
+    currentRow_[static_cast<std::size_t>(column)] = CellView::Of(cell);
 }
 
 void Query::Post() {
@@ -407,12 +463,14 @@ void Query::Post() {
         posted_[current_] = std::move(editRow_);
         editRow_.clear();
         editing_ = false;
+        ShowCurrentRow();
     }
 }
 
 void Query::Cancel() {
     editing_ = false;
     editRow_.clear();
+    ShowCurrentRow();
 }
 
 }  // namespace db

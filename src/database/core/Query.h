@@ -66,7 +66,12 @@ class Query {
     void SetRecNo(int recNo);
 
     int FieldCount() const { return static_cast<int>(fields_.size()); }
-    Field& Fields(int index);
+    Field& Fields(int index) {
+        if (static_cast<std::size_t>(index) >= fields_.size()) {
+            FieldIndexOutOfRange(index);
+        }
+        return *fields_[static_cast<std::size_t>(index)];
+    }
     Field& FieldByName(const std::string& name);
     Field* FindField(const std::string& name);
 
@@ -92,19 +97,28 @@ class Query {
     CellView CellAt(int row, int column) const;
     Variant ValueAt(int row, int column) const { return CellAt(row, column).ToVariant(); }
 
-    // The value of a column at the current row (the edit buffer while editing), in place.
+    // The value of a column at the current row (the edit buffer while editing), in place; Null
+    // when there is no row.
     CellView CurrentCell(int column) const;
     void SetEditValue(int column, Variant value);
 
   private:
     void CheckActive() const;
+    [[noreturn]] void FieldIndexOutOfRange(int index) const;
     void ParseParams();
     void BindTo(Statement& statement);
     std::unique_ptr<Statement> Execute();
     void RefuseIfUniDirectional() const;
     bool FetchRow();
-    // The cursor's current row converted to the fields' types, into the row cache.
+    // The cursor's current row converted to the fields' types, into the row cache, or
+    // forward-only, kept as the current row.
     void StoreRow();
+    // Forward-only: the converted row becomes the current row, its texts (`textBytes` in all)
+    // copied out of the engine's memory, which the next fetch reuses, into the query's own.
+    void KeepRow(std::size_t textBytes);
+    // Points the fields at the current row as it stands now: the edit buffer, a posted row, the
+    // row cache, or Nulls when there is no row. Every move and edit ends with it.
+    void ShowCurrentRow();
     void ReleaseCursor();
 
     std::string databaseName_ = "Data_Base";
@@ -120,8 +134,13 @@ class Query {
     // Per column, the cursor's cell and what holds a converted value while a row is stored.
     std::vector<CellView> cells_;
     std::vector<Variant> holders_;
+    // The current row's cells, which the fields read: views kept up to date by every move and
+    // edit (ShowCurrentRow, and KeepRow forward-only).
+    std::vector<CellView> currentRow_;
     int rowsRead_ = 0;
-    int firstKept_ = 0;  // forward-only: the row number of the one row kept
+    int firstKept_ = 0;                 // forward-only: the row number of the one row kept
+    std::unique_ptr<char[]> keptText_;  // forward-only: the texts of the row kept
+    std::size_t keptTextCapacity_ = 0;
     bool forwardOnly_ = false;
     std::map<int, std::vector<Variant>> posted_;
     bool active_ = false;

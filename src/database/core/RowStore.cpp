@@ -1,26 +1,69 @@
-// Packing rows into blocks and reading cells back from them.
+// Packing rows into records in blocks and reading cells back from them.
 #include "database/core/RowStore.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "database/core/CopyBytes.h"
 
 namespace db {
 namespace {
 
-// The first block grows up to this size; later blocks are sized from the block before them.
-constexpr std::size_t kFirstBlockBytes = std::size_t{1} << 20;
+// Blocks start small, for the many queries of a few rows, and double up to a size where one
+// more allocation per block costs nothing beside filling it.
+constexpr std::size_t kFirstBlockBytes = std::size_t{64} << 10;
+constexpr std::size_t kLargestBlockBytes = std::size_t{4} << 20;
+constexpr std::size_t kIndexBytes = sizeof(std::uint32_t);
+constexpr std::size_t kNumberBytes = 8;
 
-std::size_t Align8(std::size_t n) {
-    return (n + 7) & ~std::size_t{7};
+std::size_t Align4(std::size_t n) {
+    return (n + 3) & ~std::size_t{3};
 }
 
-// A block kept at more than an eighth above its size gives the rest back.
-template <typename Vector>
-void Trim(Vector& v) {
-    if (v.capacity() - v.size() > v.capacity() / 8) {
-        v.shrink_to_fit();
+std::uint32_t Load32(const unsigned char* at) {
+    std::uint32_t v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+void Store32(unsigned char* at, std::uint32_t v) {
+    std::memcpy(at, &v, sizeof v);
+}
+
+// Where a number cell (`Cell` is CellView or const CellView) holds its 8 bytes: integers and
+// Booleans in `integer`, the rest in `real`.
+template <typename Cell>
+auto* NumberOf(Cell& cell) {
+    using Bytes = std::conditional_t<std::is_const_v<Cell>, const void, void>;
+    const bool real = cell.type == VariantType::Double || cell.type == VariantType::DateTime;
+    return real ? static_cast<Bytes*>(&cell.real) : static_cast<Bytes*>(&cell.integer);
+}
+
+// The value of a cell whose type byte is `type` and whose bytes are [begin, end) of `record`.
+CellView Decode(unsigned char type, const unsigned char* record, std::size_t begin,
+                std::size_t end) {
+    CellView cell;
+    cell.type = static_cast<VariantType>(type);
+    if (cell.type == VariantType::Text) {
+        cell.text = std::string_view(reinterpret_cast<const char*>(record + begin), end - begin);
+    } else if (cell.type != VariantType::Null) {
+        std::memcpy(NumberOf(cell), record + begin, kNumberBytes);
+    }
+    return cell;
+}
+
+std::size_t ValueBytes(const CellView& cell) {
+    switch (cell.type) {
+        case VariantType::Null:
+            return 0;
+        case VariantType::Text:
+            return cell.text.size();
+        default:
+            return kNumberBytes;
     }
 }
 
@@ -28,136 +71,102 @@ void Trim(Vector& v) {
 
 void RowStore::Reset(int columns) {
     columns_ = columns;
-    slotsAt_ = Align8(static_cast<std::size_t>(columns));
-    rowBytes_ = slotsAt_ + 8 * static_cast<std::size_t>(columns);
+    endsAt_ = Align4(static_cast<std::size_t>(columns));
+    valuesAt_ = endsAt_ + kIndexBytes * static_cast<std::size_t>(columns);
     count_ = 0;
     lastBlock_ = 0;
-    if (blocks_.size() > 1) {
-        blocks_.resize(1);
-    }
-    if (!blocks_.empty()) {
-        blocks_[0].rows = 0;
-        blocks_[0].fixed.clear();
-        blocks_[0].texts.clear();
-    }
+    blocks_.clear();
 }
 
-RowStore::Block& RowStore::BlockFor(std::size_t rowBytes, std::size_t textBytes) {
-    if (blocks_.empty()) {
-        blocks_.emplace_back();
-        return blocks_.back();
+RowStore::Block& RowStore::BlockFor(std::size_t recordBytes) {
+    const std::size_t needed = recordBytes + kIndexBytes;
+    if (!blocks_.empty()) {
+        Block& last = blocks_.back();
+        if (last.used + kIndexBytes * static_cast<std::size_t>(last.rows) + needed <=
+            last.memory.Size()) {
+            return last;
+        }
     }
-    Block& last = blocks_.back();
-    const bool full =
-        blocks_.size() == 1
-            ? last.fixed.size() + last.texts.size() + rowBytes + textBytes > kFirstBlockBytes
-            : last.fixed.size() + rowBytes > last.fixed.capacity() ||
-                  last.texts.size() + textBytes > last.texts.capacity();
-    if (!full || last.rows == 0) {
-        return last;
+    if (needed > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("A row's texts exceed the size a row block can hold");
     }
-    Trim(last.fixed);
-    Trim(last.texts);
-    // A closed block tells the shape of the rows: the next one holds about as many, and is
-    // reserved whole so that it never moves while it fills.
-    const std::size_t fixedBytes = last.fixed.size() + last.fixed.size() / 16 + rowBytes;
-    const std::size_t textBytesNext = last.texts.size() + last.texts.size() / 16 + textBytes;
+    const std::size_t grown = blocks_.empty()
+                                  ? kFirstBlockBytes
+                                  : std::min(blocks_.back().memory.Size() * 2, kLargestBlockBytes);
     Block next;
     next.firstRow = count_;
-    next.fixed.reserve(fixedBytes);
-    next.texts.reserve(textBytesNext);
+    // Not zeroed: every byte is written before it is read, and pages never written stay free.
+    next.memory = BlockMemory(std::max(grown, needed));
     blocks_.push_back(std::move(next));
     return blocks_.back();
 }
 
 void RowStore::Append(const CellView* cells) {
-    std::size_t textBytes = 0;
+    std::size_t recordBytes = valuesAt_;
     for (int c = 0; c < columns_; ++c) {
-        textBytes += cells[c].type == VariantType::Text ? cells[c].text.size() : 0;
+        recordBytes += ValueBytes(cells[c]);
     }
-    Block& block = BlockFor(rowBytes_, textBytes);
-    if (block.texts.size() + textBytes > std::numeric_limits<std::uint32_t>::max()) {
-        throw std::length_error("A row's texts exceed the size a row block can hold");
-    }
-    const std::size_t at = block.fixed.size();
-    block.fixed.resize(at + rowBytes_);
-    unsigned char* types = block.fixed.data() + at;
-    unsigned char* slots = types + slotsAt_;
+    Block& block = BlockFor(recordBytes);
+    unsigned char* record = block.memory.Data() + block.used;
+    unsigned char* ends = record + endsAt_;
+    std::size_t at = valuesAt_;
     for (int c = 0; c < columns_; ++c) {
         const CellView& cell = cells[c];
-        types[c] = static_cast<unsigned char>(cell.type);
-        unsigned char* slot = slots + 8 * static_cast<std::size_t>(c);
-        switch (cell.type) {
-            case VariantType::Null:
-                std::memset(slot, 0, 8);
-                break;
-            case VariantType::Int32:
-            case VariantType::Int64:
-            case VariantType::Bool:
-                std::memcpy(slot, &cell.integer, 8);
-                break;
-            case VariantType::Double:
-            case VariantType::DateTime:
-                std::memcpy(slot, &cell.real, 8);
-                break;
-            case VariantType::Text: {
-                const auto offset = static_cast<std::uint32_t>(block.texts.size());
-                const auto length = static_cast<std::uint32_t>(cell.text.size());
-                block.texts.insert(block.texts.end(), cell.text.begin(), cell.text.end());
-                std::memcpy(slot, &offset, 4);
-                std::memcpy(slot + 4, &length, 4);
-                break;
-            }
+        record[c] = static_cast<unsigned char>(cell.type);
+        if (cell.type == VariantType::Text) {
+            CopyBytes(record + at, cell.text.data(), cell.text.size());
+            at += cell.text.size();
+        } else if (cell.type != VariantType::Null) {
+            std::memcpy(record + at, NumberOf(cell), kNumberBytes);
+            at += kNumberBytes;
         }
+        Store32(ends + kIndexBytes * static_cast<std::size_t>(c), static_cast<std::uint32_t>(at));
     }
     ++block.rows;
+    Store32(block.memory.Data() + block.memory.Size() -
+                kIndexBytes * static_cast<std::size_t>(block.rows),
+            static_cast<std::uint32_t>(block.used));
+    block.used += recordBytes;
     ++count_;
 }
 
-const RowStore::Block& RowStore::BlockOf(int row) const {
-    const Block& cached = blocks_[lastBlock_];
-    if (row >= cached.firstRow && row < cached.firstRow + cached.rows) {
-        return cached;
+const unsigned char* RowStore::RecordOf(int row) const {
+    if (row < 0 || row >= count_) {
+        throw std::out_of_range("Row " + std::to_string(row) + " is not in the fetched rows");
     }
-    const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), row,
-                                        [](int r, const Block& b) { return r < b.firstRow; });
-    lastBlock_ = static_cast<std::size_t>(after - blocks_.begin()) - 1;
-    return blocks_[lastBlock_];
+    if (row < blocks_[lastBlock_].firstRow ||
+        row >= blocks_[lastBlock_].firstRow + blocks_[lastBlock_].rows) {
+        const auto after = std::upper_bound(blocks_.begin(), blocks_.end(), row,
+                                            [](int r, const Block& b) { return r < b.firstRow; });
+        lastBlock_ = static_cast<std::size_t>(after - blocks_.begin()) - 1;
+    }
+    const Block& block = blocks_[lastBlock_];
+    const std::size_t inBlock = static_cast<std::size_t>(row - block.firstRow) + 1;
+    return block.memory.Data() +
+           Load32(block.memory.Data() + block.memory.Size() - kIndexBytes * inBlock);
 }
 
 CellView RowStore::At(int row, int column) const {
-    if (row < 0 || row >= count_ || column < 0 || column >= columns_) {
-        throw std::out_of_range("Row " + std::to_string(row) + ", column " +
-                                std::to_string(column) + " is not in the fetched rows");
+    if (column < 0 || column >= columns_) {
+        throw std::out_of_range("Column " + std::to_string(column) + " is not in the fetched rows");
     }
-    const Block& block = BlockOf(row);
-    const unsigned char* types =
-        block.fixed.data() + static_cast<std::size_t>(row - block.firstRow) * rowBytes_;
-    const unsigned char* slot = types + slotsAt_ + 8 * static_cast<std::size_t>(column);
-    CellView cell;
-    cell.type = static_cast<VariantType>(types[column]);
-    switch (cell.type) {
-        case VariantType::Null:
-            break;
-        case VariantType::Int32:
-        case VariantType::Int64:
-        case VariantType::Bool:
-            std::memcpy(&cell.integer, slot, 8);
-            break;
-        case VariantType::Double:
-        case VariantType::DateTime:
-            std::memcpy(&cell.real, slot, 8);
-            break;
-        case VariantType::Text: {
-            std::uint32_t offset = 0;
-            std::uint32_t length = 0;
-            std::memcpy(&offset, slot, 4);
-            std::memcpy(&length, slot + 4, 4);
-            cell.text = std::string_view(block.texts.data() + offset, length);
-            break;
-        }
+    const unsigned char* record = RecordOf(row);
+    const unsigned char* ends = record + endsAt_;
+    const std::size_t begin =
+        column == 0 ? valuesAt_ : Load32(ends + kIndexBytes * static_cast<std::size_t>(column - 1));
+    return Decode(record[column], record, begin,
+                  Load32(ends + kIndexBytes * static_cast<std::size_t>(column)));
+}
+
+void RowStore::Read(int row, CellView* cells) const {
+    const unsigned char* record = RecordOf(row);
+    const unsigned char* ends = record + endsAt_;
+    std::size_t begin = valuesAt_;
+    for (int c = 0; c < columns_; ++c) {
+        const std::size_t end = Load32(ends + kIndexBytes * static_cast<std::size_t>(c));
+        cells[c] = Decode(record[c], record, begin, end);
+        begin = end;
     }
-    return cell;
 }
 
 }  // namespace db

@@ -19,6 +19,8 @@ const std::vector<std::vector<Variant>>& Rows() {
         {Variant(std::int64_t{7}), Variant("CX7"), Variant(45000.25), Variant(1.5)},
         {Variant(std::int64_t{1} << 40), Variant(), Variant(std::int64_t{45001}), Variant("texto")},
         {Variant("-3"), Variant(12.5), Variant(), Variant()},
+        {Variant(std::int32_t{9}), Variant(true), Variant::FromDateTime(45002.5),
+         Variant(std::int64_t{4})},
     };
     return rows;
 }
@@ -80,9 +82,14 @@ TEST(EngineValueOnlyTest, ValuesReachTheFieldsConvertedInBothModes) {
         EXPECT_EQ(q.Fields(0).AsVariant(), Variant(std::int32_t{-3}));  // a text in a number column
         EXPECT_EQ(q.Fields(1).AsVariant().Type(), VariantType::Text);   // and the other way
         EXPECT_TRUE(q.Fields(2).IsNull());
+        q.Next();  // values already of the field's type, and others converted beside them
+        EXPECT_EQ(q.Fields(0).AsVariant(), Variant(std::int32_t{9}));
+        EXPECT_EQ(q.Fields(1).AsVariant(), Variant("True"));
+        EXPECT_EQ(q.Fields(2).AsVariant(), Variant::FromDateTime(45002.5));
+        EXPECT_EQ(q.Fields(3).AsVariant(), Variant(4.0));
         q.Next();
         EXPECT_TRUE(q.Eof());
-        EXPECT_EQ(q.FetchedCount(), 3);
+        EXPECT_EQ(q.FetchedCount(), 4);
     }
 }
 

@@ -153,6 +153,23 @@ TEST_F(QueryForwardOnlyTest, ForwardMovesWork) {
     EXPECT_TRUE(none.Fields(0).IsNull());
 }
 
+TEST_F(QueryForwardOnlyTest, ARecordNumberPastTheEndLeavesTheLastRowCurrent) {
+    Query q;
+    OpenForward(q, kSelect);
+    q.Next();
+    try {
+        q.SetRecNo(5000);
+        ADD_FAILURE() << "not refused";
+    } catch (const ComponentError& e) {
+        EXPECT_STREQ(e.what(), "Record number out of range: 5000");
+    }
+    // The rows passed on the way are gone; the last one is the row kept and current.
+    EXPECT_TRUE(q.Eof());
+    EXPECT_EQ(q.RecNo(), 3000);
+    EXPECT_EQ(q.Fields(1).AsString(), "CX003000");
+    EXPECT_EQ(q.ValueAt(2999, 1), Variant("CX003000"));
+}
+
 TEST_F(QueryForwardOnlyTest, TheModeIsTakenAtOpen) {
     Query q;
     q.SQL().SetText(kSelect);

@@ -1,6 +1,8 @@
 // Query over the SQLite engine: parameters, navigation, fields, Null reads, display formats,
-// cached edits and engine errors.
+// cached edits, fields following the current row, and engine errors.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "TempSqliteFile.h"
 #include "database/core/Database.h"
@@ -231,6 +233,43 @@ TEST_F(QueryTest, PostedEditsStayBesideTheFetchedRows) {
     for (const auto& c : cases) {
         EXPECT_EQ(q.ValueAt(c.row, 1), Variant(c.numero)) << c.row;
         EXPECT_EQ(q.ValueAt(c.row, 0), Variant(std::int32_t{c.row + 1})) << c.row;
+    }
+}
+
+TEST_F(QueryTest, FieldsHeldAcrossMovesAndEditsReadTheRowTheQueryStandsOn) {
+    Query q;
+    OpenSql(q, "SELECT id, numero FROM caixa ORDER BY id");
+    Field& id = q.FieldByName("id");
+    Field& numero = q.FieldByName("numero");
+    const struct {
+        const char* step;
+        std::function<void()> action;
+        int id;
+        const char* numero;  // nullptr: Null
+    } steps[] = {
+        {"open", [] {}, 1, "CX0001"},
+        {"Next", [&] { q.Next(); }, 2, "CX0002"},
+        {"Edit, SetValue", [&] { q.Edit(), numero.SetValue(Variant("MARCADA")); }, 2, "MARCADA"},
+        {"Cancel", [&] { q.Cancel(); }, 2, "CX0002"},
+        {"Edit, SetValue, Post", [&] { q.Edit(), numero.SetValue(Variant("M")), q.Post(); }, 2,
+         "M"},
+        {"Prior", [&] { q.Prior(); }, 1, "CX0001"},
+        {"SetRecNo to the posted row", [&] { q.SetRecNo(2); }, 2, "M"},
+        {"Last", [&] { q.Last(); }, 1000, nullptr},
+        {"MoveBy back", [&] { q.MoveBy(-248); }, 3, "CX0003"},
+        {"an edit posted by Next", [&] { q.Edit(), numero.SetValue(Variant("N")), q.Next(); }, 4,
+         "CX0004"},
+        {"Prior to it", [&] { q.Prior(); }, 3, "N"},
+        {"RecordCount, where nothing moves", [&] { q.RecordCount(); }, 3, "N"},
+        {"First", [&] { q.First(); }, 1, "CX0001"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        s.action();
+        EXPECT_EQ(id.AsInteger(), s.id);
+        EXPECT_EQ(numero.IsNull(), s.numero == nullptr);
+        EXPECT_EQ(numero.AsString(), s.numero ? s.numero : "");
+        EXPECT_EQ(q.CurrentCell(1).ToVariant(), numero.Value());
     }
 }
 

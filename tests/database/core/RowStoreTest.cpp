@@ -37,10 +37,14 @@ void Append(RowStore& store, const std::vector<Variant>& row) {
     store.Append(cells.data());
 }
 
+// Cell by cell and the whole row at once.
 void ExpectRow(const RowStore& store, int r, const std::vector<Variant>& expected) {
+    std::vector<CellView> row(expected.size());
+    store.Read(r, row.data());
     for (std::size_t c = 0; c < expected.size(); ++c) {
         const CellView cell = store.At(r, static_cast<int>(c));
         ASSERT_EQ(cell.ToVariant(), expected[c]) << "row " << r << " column " << c;
+        ASSERT_EQ(row[c].ToVariant(), expected[c]) << "row " << r << " column " << c;
     }
 }
 

@@ -135,8 +135,10 @@ Variant SqliteStatement::Value(int index) const {
     return Cell(index, unused).ToVariant();
 }
 
-CellView SqliteStatement::Cell(int index, Variant& /*holder*/) const {
-    sqlite3_stmt* stmt = stmts_.back();
+namespace {
+
+// SQLite's text stays valid until the statement steps again.
+CellView CellOf(sqlite3_stmt* stmt, int index) {
     CellView cell;
     switch (sqlite3_column_type(stmt, index)) {
         case SQLITE_INTEGER:
@@ -150,7 +152,6 @@ CellView SqliteStatement::Cell(int index, Variant& /*holder*/) const {
         case SQLITE_NULL:
             break;
         default: {
-            // SQLite's text stays valid until the statement steps again.
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, index));
             cell.type = VariantType::Text;
             cell.text =
@@ -159,6 +160,20 @@ CellView SqliteStatement::Cell(int index, Variant& /*holder*/) const {
         }
     }
     return cell;
+}
+
+}  // namespace
+
+CellView SqliteStatement::Cell(int index, Variant& /*holder*/) const {
+    return CellOf(stmts_.back(), index);
+}
+
+void SqliteStatement::Cells(CellView* cells, Variant* /*holders*/) const {
+    sqlite3_stmt* stmt = stmts_.back();
+    const int columns = ColumnCount();
+    for (int c = 0; c < columns; ++c) {
+        cells[c] = CellOf(stmt, c);
+    }
 }
 
 }  // namespace db

@@ -21,6 +21,7 @@ class SqliteStatement : public Statement {
     const ColumnInfo& Column(int index) const override { return columns_.at(index); }
     Variant Value(int index) const override;
     CellView Cell(int index, Variant& holder) const override;
+    void Cells(CellView* cells, Variant* holders) const override;
     bool HoldsReadTransaction() const override { return true; }
 
   private:
