@@ -7,7 +7,7 @@
 namespace erp {
 
 // The `length` bytes derived from `password` and `salt` in `iterations` rounds. Throws
-// std::runtime_error when the cryptographic library refuses the derivation.
+// std::runtime_error for no round or no byte.
 std::string Pbkdf2Sha256(std::string_view password, std::string_view salt, int iterations,
                          int length);
 

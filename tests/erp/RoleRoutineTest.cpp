@@ -123,6 +123,8 @@ TEST(RolePasswordDerivation, MatchesThePublishedVectors) {
         }
         EXPECT_EQ(hex, v.key) << v.password;
     }
+    // A stored row without rounds is refused, not derived (the library would abort).
+    EXPECT_THROW(erp::Pbkdf2Sha256("p", "s", 0, 32), std::runtime_error);
 }
 
 // A hash stored before (salt 00 01 .. 0f, 100,000 rounds, computed outside the product) still
